@@ -1,0 +1,66 @@
+#include "wire/hex_double.h"
+
+#include <bit>
+
+namespace wire {
+
+namespace {
+
+constexpr char DIGITS[] = "0123456789abcdef";
+constexpr std::uint32_t FNV_OFFSET = 2166136261u;
+constexpr std::uint32_t FNV_PRIME = 16777619u;
+
+int digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void fnv_mix(std::uint32_t& hash, std::string_view text) {
+    for (unsigned char byte : text) {
+        hash ^= byte;
+        hash *= FNV_PRIME;
+    }
+}
+
+}  // namespace
+
+std::string hx(double value) {
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        text[static_cast<std::size_t>(i)] = DIGITS[bits & 0xF];
+        bits >>= 4;
+    }
+    return text;
+}
+
+std::optional<double> f64(std::string_view text) {
+    if (text.size() != 16) return std::nullopt;
+    std::uint64_t bits = 0;
+    for (char c : text) {
+        int v = digit_value(c);
+        if (v < 0) return std::nullopt;
+        bits = (bits << 4) | static_cast<std::uint64_t>(v);
+    }
+    return std::bit_cast<double>(bits);
+}
+
+std::string board_hash(std::span<const HashCoin> coins) {
+    std::uint32_t hash = FNV_OFFSET;
+    for (const HashCoin& coin : coins) {
+        fnv_mix(hash, std::to_string(coin.id));
+        fnv_mix(hash, coin.in ? "i" : "o");
+        fnv_mix(hash, hx(coin.x));
+        fnv_mix(hash, hx(coin.y));
+    }
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; --i) {
+        text[static_cast<std::size_t>(i)] = DIGITS[hash & 0xF];
+        hash >>= 4;
+    }
+    return text;
+}
+
+}  // namespace wire
