@@ -8,6 +8,7 @@ function(carrom_library name)
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
+  set_property(GLOBAL APPEND PROPERTY CARROM_LIBRARIES ${name})
 endfunction()
 
 # carrom_test(NAME LABEL [LIBS ...]): one GoogleTest program of every .cpp in the current folder.
