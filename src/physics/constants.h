@@ -43,7 +43,10 @@ struct KindPoints {
     std::int64_t points;
 };
 // Freestyle points of a white coin, a black coin and the queen.
-inline constexpr std::array<KindPoints, 3> POINTS = {{{'w', 20}, {'b', 10}, {'q', 50}}};
+inline constexpr std::int64_t POINTS_W = 20;
+inline constexpr std::int64_t POINTS_B = 10;
+inline constexpr std::int64_t POINTS_Q = 50;
+inline constexpr std::array<KindPoints, 3> POINTS = {{{'w', POINTS_W}, {'b', POINTS_B}, {'q', POINTS_Q}}};
 inline constexpr std::int64_t TARGET = 160;
 inline constexpr double BIG = 1.18;  // radius factor of the big striker
 
