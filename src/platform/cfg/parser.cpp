@@ -226,12 +226,12 @@ class Reader {
     std::optional<Value> array(int depth) {
         ++_pos;
         Array items;
-        if (take(']')) return Value(std::move(items));
+        if (take(']')) return std::optional<Value>(std::in_place, std::move(items));
         for (;;) {
             auto item = value(depth);
             if (!item) return std::nullopt;
             items.push_back(std::move(*item));
-            if (take(']')) return Value(std::move(items));
+            if (take(']')) return std::optional<Value>(std::in_place, std::move(items));
             if (!take(',')) return fail("',' or ']' expected in array");
         }
     }
@@ -239,7 +239,7 @@ class Reader {
     std::optional<Value> dict(int depth) {
         ++_pos;
         Dict items;
-        if (take('}')) return Value(std::move(items));
+        if (take('}')) return std::optional<Value>(std::in_place, std::move(items));
         for (;;) {
             skip_blanks();
             if (_pos == _s.size() || _s[_pos] != '"') return fail("quoted key expected in dictionary");
@@ -250,7 +250,7 @@ class Reader {
             if (!item) return std::nullopt;
             if (!items.emplace(std::move(*key), std::move(*item)).second)
                 return fail("repeated key in dictionary");
-            if (take('}')) return Value(std::move(items));
+            if (take('}')) return std::optional<Value>(std::in_place, std::move(items));
             if (!take(',')) return fail("',' or '}' expected in dictionary");
         }
     }

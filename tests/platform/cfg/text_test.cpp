@@ -33,7 +33,7 @@ cfg::Config sample() {
 TEST(CfgText, EveryTypeAndAwkwardNameRoundTrips) {
     cfg::Config c = sample();
     c.set("strings", "quotes", "say \"hi\" \\ back\\slash");
-    c.set("strings", "controls", std::string("tab\tnl\ncr\rnul\0del\x7f", 22));
+    c.set("strings", "controls", std::string("tab\tnl\ncr\rnul\0del\x7f", 18));
     c.set("strings", "utf8", "Zoë 💥 ঢাকা");
     c.set("strings", "raw bytes", std::string("\xff\xfe", 2));
     c.set("strings", "", "empty key");
