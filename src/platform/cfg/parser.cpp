@@ -266,7 +266,7 @@ Parsed failure(std::size_t line, std::string_view message) {
 
 // The body before a valid closing line, or nullopt.
 std::optional<std::string_view> checked_body(std::string_view text, std::string* error) {
-    if (text.empty() || text.back() != '\n') {
+    if (text.size() < 2 || text.back() != '\n') {
         *error = "the closing line is missing (file cut short?)";
         return std::nullopt;
     }

@@ -182,8 +182,11 @@ Status PosixFileSystem::make_dirs(const std::string& dir) {
     if (parent != dir && parent != "." && parent != "/") {
         if (Status s = make_dirs(parent); !s.ok()) return s;
     }
-    if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return os_error("make folder", dir, errno);
-    return {};
+    if (::mkdir(dir.c_str(), 0777) == 0) return {};
+    int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+    return os_error("make folder", dir, err);
 }
 
 }  // namespace files

@@ -61,6 +61,7 @@ TEST(PosixFileSystem, TellsMissingFromUnreadableAndTooLarge) {
     ASSERT_FALSE(big.ok());
     EXPECT_EQ(big.error().code, files::Errc::too_large);
     EXPECT_EQ(fs.read(tmp.file("big"), 70000).value().size(), 70000u);
+    EXPECT_FALSE(fs.make_dirs(tmp.file("big")).ok());  // a file stands where the folder should be
 }
 
 }  // namespace
