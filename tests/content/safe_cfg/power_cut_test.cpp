@@ -56,6 +56,10 @@ TEST(SafeCfgPowerCut, EveryCutLeavesTheOldOrTheNewVersion) {
             rig.fs.fail_when(nullptr);
             int got = rig.loaded_version();
             EXPECT_TRUE(got == 2 || got == 3) << "loaded " << got;
+            // A save that reported success is durable.
+            if (k == save_ops) {
+                EXPECT_EQ(got, 3);
+            }
             ++outcomes[got];
             ASSERT_TRUE(rig.save(4).ok());
             EXPECT_EQ(rig.loaded_version(), 4);
