@@ -3,11 +3,12 @@
 //
 //   [game]
 //   muted = false
+//   owned = {"count": 3, "venue:kl": "2026-01-02"}
 //   skill = 0.65
-//   owned = {"venue:kl": "2026-01-02", "count": 3}
-//   #end 71 1c291ca3
+//   #end 81 b0457826
 //
-// A section header in square brackets, then one `key = literal` line per key. Literals: null, true,
+// A section header in square brackets, then one `key = literal` line per key, sections and keys in
+// name order. Literals: null, true,
 // false, whole numbers (64-bit), reals (always with a point or an exponent, shortest exact digits),
 // double-quoted text with JSON escapes, [arrays] and {"dictionaries"}. Names that are not plain
 // words are written quoted. Lines starting with '#' or ';' are comments.
