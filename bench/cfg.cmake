@@ -1,0 +1,1 @@
+carrom_bench(cfg carrom_content_safe_cfg)
