@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "physics/carrom_engine.h"
+#include "physics/core/fixtures.h"
 #include "wire/hex_double.h"
 
 namespace {
 
 using namespace CarromEngine;
+using namespace fixtures;
 
 struct Golden {
     const char* name;
@@ -48,7 +50,7 @@ TEST(Golden, Geometries) {
         {"ICF far pocket", ICF.POCKETS[2][0], 969.9324324324324},
         {"CLUB far pocket", CLUB.POCKETS[1][0], 954.9},
         {"CLUB4 far pocket", CLUB4.POCKETS[3][1], 956.8},
-        {"big striker", create(0, "classic", {.size = "club4", .big = true}).rs.value_or(0.0), 41.418},
+        {"big striker", create(0, "classic", Opts("club4").big()).rs.value_or(0.0), 41.418},
     });
 }
 
