@@ -153,8 +153,8 @@ class Sim {
     void _step();
     void _move_body(int i);
     void _rails(int i, double& nx, double& ny, double& nvx, double& nvy, double ew, double es, bool caught);
-    void _real_bounce(int i, double ox, double oy, double vn, double ew, double es, bool grip, double& nvx,
-                      double& nvy);
+    void _rail(int i, double rx, double ry, double& nx, double& ny, double& nvx, double& nvy, double ew,
+               double es, bool caught);
     void _pair(int a, int c);
     void _impulse(int a, int c, double nx, double ny, double u, double ia, double ic, double e, double mu);
     void _event(const SimEvent& ev);
@@ -167,7 +167,11 @@ class Sim {
     bool _mouth_test(int i, double nx, double ny) const;
     double _jump_share(int i, double ns) const;
     void _pocket_step(int i, double ns);
+    void _dip_step(int i, double ns);
     void _rattle_out(int i, double ns);
+    void _lip(int i, double ns);
+    double _over_radius(int i) const;
+    double _fall_sq(int i) const;
     void _drop(int i, int pocket, double v, bool moving, bool rattled);
     int _pocket_within(double px, double py, double q) const;
 };
