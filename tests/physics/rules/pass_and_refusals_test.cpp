@@ -75,6 +75,8 @@ TEST_P(Refusals, ChangeNothing) {
     EXPECT_FALSE(apply(s, {1, 2}));
     EXPECT_FALSE(apply(s, {}, true));
     EXPECT_FALSE(pass_turn(s));
+    EXPECT_FALSE(shoot(s, 500.0, {0.0, -1.0}, 0.5));
+    EXPECT_FALSE(begin_shot(s, 500.0, {0.0, -1.0}, 0.5));
     EXPECT_EQ(s, before);
 }
 
@@ -82,6 +84,18 @@ INSTANTIATE_TEST_SUITE_P(States, Refusals, testing::ValuesIn(REFUSED),
                          [](const testing::TestParamInfo<Refused>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(Refusals, ShotInputsThatAreNotFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    MatchState s = open_match("classic");
+    const MatchState before = s;
+    EXPECT_FALSE(shoot(s, nan, {0.0, -1.0}, 0.5));
+    EXPECT_FALSE(shoot(s, 500.0, {inf, -1.0}, 0.5));
+    EXPECT_FALSE(shoot(s, 500.0, {0.0, -1.0}, nan));
+    EXPECT_FALSE(begin_shot(s, 500.0, {nan, 0.0}, 0.5));
+    EXPECT_EQ(s, before);
+}
 
 TEST(UnknownWay, PlaysClassic) {
     MatchState s = open_match("classic");
