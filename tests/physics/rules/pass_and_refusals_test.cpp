@@ -97,6 +97,17 @@ TEST(Refusals, ShotInputsThatAreNotFinite) {
     EXPECT_EQ(s, before);
 }
 
+TEST(Shoot, AZeroAimIsATurnInWhichNothingMoves) {
+    MatchState s = open_match("classic");
+    const std::vector<BoardCoin> coins = s.coins;
+    const std::optional<ShotOutcome> out = shoot(s, 500.0, {0.0, 0.0}, 0.5);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->own.empty() && out->opp.empty() && !out->foul);
+    EXPECT_EQ(s.coins, coins);
+    EXPECT_EQ(s.n, 1);
+    EXPECT_EQ(s.turn, 1);
+}
+
 TEST(UnknownWay, PlaysClassic) {
     MatchState s = open_match("classic");
     s.mode = "sideways";
