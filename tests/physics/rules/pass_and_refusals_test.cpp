@@ -119,9 +119,10 @@ TEST(UnknownWay, PlaysClassic) {
     EXPECT_EQ(s.turn, 1);
 }
 
-TEST(HandBuiltResults, IdsTheMatchLacksAreIgnored) {
+TEST(HandBuiltResults, IdsTheMatchLacksAreIgnoredAndKindsComeFromTheBoard) {
     MatchState s = open_match("classic");
-    SimResult r = result_of(s, {1});
+    SimResult r = result_of(s, {1, 3});
+    r.fell[1].k = 'q';  // coin 3 is white on this board, whatever the result claims
     SimBody stray;
     stray.id = 40;
     stray.x = 1.0e9;
@@ -132,8 +133,9 @@ TEST(HandBuiltResults, IdsTheMatchLacksAreIgnored) {
 
     const std::optional<ShotOutcome> out = apply_shot(s, 500.0, {0.0, -1.0}, 0.5, r);
     ASSERT_TRUE(out);
-    EXPECT_EQ(out->own, (std::vector<int>{1}));
-    EXPECT_EQ(s.sunk[0], (std::vector<int>{1}));
+    EXPECT_EQ(out->own, (std::vector<int>{1, 3}));
+    EXPECT_FALSE(out->queen);
+    EXPECT_EQ(s.sunk[0], (std::vector<int>{1, 3}));
     EXPECT_EQ(s.coins.size(), 19u);
 }
 
