@@ -169,7 +169,10 @@ void Sim::_rail(int i, double rx, double ry, double& nx, double& ny, double& nvx
         const double skid = vx0 * tx + vy0 * ty + w[i] * ri;
         const double lim = mu_rail * (1.0 + e1) * vn;
         const double third = std::fabs(skid) / 3.0;
-        const double mag = lim < third ? lim : third;
+        // A body turned back while moving away from the rail has a negative limit: its size still
+        // bounds the friction, which opposes the skid and never makes one.
+        const double cap = std::fabs(lim);
+        const double mag = cap < third ? cap : third;
         const double dv = skid > 0.0 ? -mag : mag;
         nvx = vx0 + dv * tx;
         nvy = vy0 + dv * ty;
