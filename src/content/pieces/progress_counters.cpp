@@ -125,7 +125,7 @@ CountersRead read_object(const Json& value) {
                 result.owned.insert_or_assign(item, day.template get<std::string>());
             }
         } else if (key == "mbase") {
-            if (!entry.is_object()) return fail("progress counters: \"mbase\" is not an object");
+            if (!entry.is_object()) continue;  // a base that is no map has nothing to convert
             for (const auto& [id, xp] : entry.items()) {
                 auto n = whole(xp);
                 if (!n) return fail("progress counters: mastery base \"" + id + "\" is not a number");

@@ -84,6 +84,13 @@ TEST(ProgressCounters, RefusesHostileTextWithAReason) {
     }
 }
 
+TEST(ProgressCounters, AMasteryBaseThatIsNoMapConvertsNothing) {
+    auto r = Pieces::read_counters(R"({"m:ivory": 10, "mbase": [5]})");
+    ASSERT_TRUE(r.counters) << r.error;
+    EXPECT_TRUE(r.counters->mbase.empty());
+    EXPECT_EQ(r.counters->get("m:ivory"), 10);
+}
+
 TEST(ProgressCounters, BracketsInsideStringsDoNotCountAsNesting) {
     auto r = Pieces::read_counters(R"({"owned": {"striker:[[[[[[{{{{": "x\"[[[["}})");
     ASSERT_TRUE(r.counters) << r.error;
