@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "content/pieces/boards.h"
+#include "content/pieces/venues.h"
+
 namespace Pieces {
 
 std::vector<ArtCache::Pending>::iterator ArtCache::_find_pending(std::string_view path) {
@@ -28,11 +31,13 @@ PictureRef ArtCache::art(std::string_view path) {
 }
 
 // Requests that were read ahead and never shown would otherwise fill the pending set for good and stop
-// all later read-ahead; the oldest finished ones give way (their pictures stay with the loader).
+// all later read-ahead; the oldest finished ones give way. Their pictures stay in the resource cache,
+// so they count as loaded in the generation they were read in.
 bool ArtCache::_make_room() {
     for (auto it = _pending.begin(); _pending.size() >= MAX_PENDING && it != _pending.end();) {
         if (_loader.ready(it->path)) {
             _loader.take(it->path);
+            if (it->gen == _art_gen) _loaded_gen.insert_or_assign(it->path, _art_gen);
             it = _pending.erase(it);
         } else {
             ++it;
@@ -49,9 +54,29 @@ void ArtCache::_request(const std::string& path) {
     if (_loader.request(path)) _pending.push_back({path, _art_gen});
 }
 
+void ArtCache::read_ahead(std::string_view venue_id) {
+    const std::string_view board_id = venue_board(venue(venue_id).id);
+    for (const std::string& path :
+         {venue_picture_path(venue_id), board_surface_path(board_id), board_frame_path(board_id)}) {
+        _request(path);
+    }
+}
+
 void ArtCache::release() {
     for (const Pending& p : _pending) _loader.take(p.path);
     _pending.clear();
+}
+
+std::string board_surface_path(std::string_view board_id) {
+    return "assets/boards/" + std::string(board(board_id).id) + ".webp";
+}
+
+std::string board_frame_path(std::string_view board_id) {
+    return "assets/boards/" + std::string(board(board_id).id) + "-frame.webp";
+}
+
+std::string venue_picture_path(std::string_view venue_id) {
+    return "assets/venues/" + std::string(venue(venue_id).id) + ".webp";
 }
 
 }  // namespace Pieces

@@ -32,7 +32,8 @@ class ImageLoader {
     virtual bool request(std::string_view path) = 0;
     // The background load of the path has finished (well or not).
     virtual bool ready(std::string_view path) = 0;
-    // The result of the background load, waiting for it to finish when it has not; null on failure.
+    // The result of the background load, waiting for it to finish when it has not; null on failure. The
+    // picture then stays in the resource cache for later ordinary loads.
     virtual PictureRef take(std::string_view path) = 0;
 };
 

@@ -16,7 +16,7 @@ int hex_digit(char c) {
 
 }  // namespace
 
-Colour colour(std::string_view hex) {
+Rgba rgba(std::string_view hex) {
     if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#') return {};
     double ch[4] = {0.0, 0.0, 0.0, 1.0};
     for (std::size_t i = 0; 1 + 2 * i < hex.size(); ++i) {
@@ -28,7 +28,7 @@ Colour colour(std::string_view hex) {
     return {ch[0], ch[1], ch[2], ch[3]};
 }
 
-Colour blend(const Colour& a, const Colour& b, double t) {
+Rgba blend(const Rgba& a, const Rgba& b, double t) {
     const double k = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 0.0;
     auto mix = [k](double x, double y) { return x + (y - x) * k; };
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};

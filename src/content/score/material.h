@@ -13,18 +13,18 @@
 namespace Pieces {
 
 // A colour in channels of 0 to 1, as a shader receives it.
-struct Colour {
+struct Rgba {
     double r = 0.0;
     double g = 0.0;
     double b = 0.0;
     double a = 1.0;
-    bool operator==(const Colour&) const = default;
+    bool operator==(const Rgba&) const = default;
 };
 
 // "#RRGGBB" or "#RRGGBBAA"; any other text gives opaque black.
-Colour colour(std::string_view hex);
+Rgba rgba(std::string_view hex);
 // t of the way from a to b, channel by channel.
-Colour blend(const Colour& a, const Colour& b, double t);
+Rgba blend(const Rgba& a, const Rgba& b, double t);
 
 // A picture uniform: the path it came from and the loaded picture.
 struct Texture {
@@ -33,8 +33,9 @@ struct Texture {
     bool operator==(const Texture& other) const { return path == other.path; }
 };
 
+using Vec2 = std::array<double, 2>;
 using Vec4 = std::array<double, 4>;
-using Uniform = std::variant<std::int64_t, double, Colour, Texture, Vec4>;
+using Uniform = std::variant<std::int64_t, double, Rgba, Texture, Vec2, Vec4>;
 
 inline constexpr std::string_view SHADER_DISC = "disc";
 inline constexpr std::string_view SHADER_GLASS = "glass";

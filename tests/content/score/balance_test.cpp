@@ -71,18 +71,35 @@ TEST(Balances, PointsPayAnOrbelPerTenAndSkipTheDaysOverflow) {
     EXPECT_EQ(Score::orbels(counters({{"points", 320}, {"px", 300}}), 4), 2);
 }
 
-TEST(Balances, EveryMedalPaysItsGradeOnce) {
-    Pieces::ProgressCounters c;
-    std::int64_t want = 0;
+TEST(Balances, EveryWonMedalPaysItsGradeOnce) {
+    // Enough play to win medals of every kind of value: plain counters, level, ways, venues, the
+    // collection and finished seasons.
+    const auto c = counters({{"wins", 120},
+                             {"games", 600},
+                             {"queens", 12},
+                             {"centres", 55},
+                             {"pocketed", 900},
+                             {"best_streak", 9},
+                             {"hard_wins", 30},
+                             {"doubles", 10},
+                             {"x:look", 1},
+                             {"w:quick", 1},
+                             {"w:classic", 1},
+                             {"w:freestyle", 1},
+                             {"v:lagoon", 1},
+                             {"v:kl", 1},
+                             {"v:tea", 1},
+                             {"points", 70000},
+                             {"s:1", 7000},
+                             {"sz:3", 5}});
+    std::int64_t medals = 0;
     for (const Score::MedalRow& row : Score::MEDALS) {
-        if (row.key == "level" || row.key == "collected" || row.key == "ways" || row.key == "venues" ||
-            row.key == "seasons" || row.key == "season_tier") {
-            continue;
-        }
-        c.set(row.key, std::max(c.get(row.key), row.need));
-        want += Score::MEDAL_ORBELS[row.grade];
+        if (Score::medal_won(row, c, 4)) medals += Score::MEDAL_ORBELS[row.grade];
     }
-    EXPECT_EQ(Score::orbels(c, 1), want);
+    EXPECT_TRUE(Score::medal_won(Score::MEDALS[4], c, 4));   // Collector
+    EXPECT_TRUE(Score::medal_won(Score::MEDALS[36], c, 4));  // Level 50
+    EXPECT_TRUE(Score::medal_won(Score::MEDALS[39], c, 4));  // Mythic season
+    EXPECT_EQ(Score::orbels(c, 4), 7000 + medals + 100 + 500);
 }
 
 TEST(BalanceCache, AnswersFromTheCacheUntilTheRevisionMoves) {
