@@ -9,13 +9,13 @@ namespace Pieces {
 namespace {
 
 constexpr DiscLook look(std::array<Colour, 3> base, Colour rim, Colour inlay, std::string_view print,
-                        Colour ink) {
+                        std::optional<Colour> ink) {
     DiscLook l;
     l.base = base;
     l.rim = rim;
     l.inlay = inlay;
     l.print = print;
-    l.ink = ink;
+    if (ink) l.ink = *ink;
     return l;
 }
 
@@ -46,9 +46,7 @@ constexpr DiscLook mango_look() {
 }
 
 constexpr DiscLook clubwhite_look() {
-    DiscLook l = look({"#FAFAF6", "#ECEDEA", "#C9CCCB"}, "#3A6EA8", "#D6DCE2", "none", "#9AA4AC");
-    l.ink.reset();
-    return l;
+    return look({"#FAFAF6", "#ECEDEA", "#C9CCCB"}, "#3A6EA8", "#D6DCE2", "none", std::nullopt);
 }
 
 constexpr DiscLook jamdani_look() {
@@ -90,8 +88,7 @@ constexpr DiscLook orbel_look() {
 }
 
 constexpr DiscLook metal_face(std::array<Colour, 3> base, Colour rim, std::string_view face, double metal) {
-    DiscLook l = with_face(look(base, rim, "#E8E8E8", "none", "#FFFFFF"), face);
-    l.ink.reset();
+    DiscLook l = with_face(look(base, rim, "#E8E8E8", "none", std::nullopt), face);
     l.metal = metal;
     return l;
 }
