@@ -1,6 +1,7 @@
 #include "content/score/stakes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Bazaar {
 
@@ -87,8 +88,10 @@ int stake_rank(std::string_view venue) {
 double stake_skill(std::string_view venue, std::int64_t run) {
     // Summed in ten-thousandths so that the result is the double nearest the exact decimal: 0.8 at
     // sundarbans is the threshold of a "hard" opponent and must not come out as 0.79999...
-    const std::int64_t streak = std::min<std::int64_t>(150 * std::clamp<std::int64_t>(run, 0, 4), 600);
-    const std::int64_t sum = 4800 + 400 * stake_rank(venue) + streak;
+    const auto units = [](double x) { return std::llround(x * 10000.0); };
+    const std::int64_t streak = std::min<std::int64_t>(
+        units(STREAK_SKILL) * std::clamp<std::int64_t>(run, 0, 1000), units(STREAK_SKILL_MAX));
+    const std::int64_t sum = units(STAKE_SKILL0) + units(STAKE_SKILL_STEP) * stake_rank(venue) + streak;
     return std::clamp(static_cast<double>(sum) / 10000.0, 0.4, 0.95);
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "content/pieces/venues.h"
 #include "content/score/looks.h"
 
 namespace {
@@ -42,6 +43,14 @@ TEST(Stakes, EveryVenueRowPricesItsTable) {
         EXPECT_DOUBLE_EQ(Bazaar::stake_skill(c.venue, 0), c.skill);
         EXPECT_EQ(Bazaar::shelf_price("patron:" + std::string(c.venue)), c.patron);
         EXPECT_EQ(Bazaar::shelf_price("rim:" + std::string(c.venue)), c.rim);
+    }
+}
+
+TEST(Stakes, StakeOrderIsTheVenueCatalogueOrder) {
+    ASSERT_EQ(Bazaar::STAKES.size(), Pieces::VENUES.size());
+    for (std::size_t i = 0; i < Bazaar::STAKES.size(); ++i) {
+        EXPECT_EQ(Bazaar::STAKES[i].venue, Pieces::VENUES[i].id);
+        EXPECT_EQ(Bazaar::STAKES[i].cut, Bazaar::CUTS[i]);
     }
 }
 
