@@ -5,8 +5,9 @@
 
 #include "command.h"
 #include "content/pieces/kit_physics.h"
-#include "content/pieces/table_fields.h"
+#include "print.h"
 #include "wire/hex_double.h"
+#include "wire/match_state_json.h"
 
 namespace {
 
@@ -46,11 +47,12 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
         } else if (opt == "--b") {
             sides.b = std::string(value);
         } else if (opt == "--glide") {
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), glide);
-            if (ec != std::errc() || end != value.data() + value.size()) {
+            auto n = sim::parse_int(value, -1000, 1000);
+            if (!n) {
                 err << "carrom-sim table: --glide takes a whole number\n";
                 return 2;
             }
+            glide = static_cast<int>(*n);
         } else if (opt == "--tune") {
             auto parsed = parse_tune(value);
             if (!parsed) {
@@ -63,10 +65,6 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    for (const Pieces::TableField& f : Pieces::table_fields(Pieces::table(striker, board, sides, glide))) {
-        if (f.value) fields[std::string(f.name)] = wire::hx(*f.value);
-    }
     CarromEngine::StrikerGear g = Pieces::gear(striker, tune);
     nlohmann::ordered_json gear = {
         {"id", g.id},
@@ -74,7 +72,8 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
         {"force", wire::hx(g.force)},
         {"aim", wire::hx(g.aim)},
         {"time", g.time}};
-    out << nlohmann::ordered_json{{"table", fields}, {"gear", gear}}.dump() << "\n";
+    sim::print_line(out, wire::Json{{"table", wire::table_json(Pieces::table(striker, board, sides, glide))},
+                                    {"gear", gear}});
     return 0;
 }
 

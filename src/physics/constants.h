@@ -38,15 +38,24 @@ inline constexpr std::array<std::string_view, 5> MODES = {"classic", "noqueen", 
                                                           "quick"};
 // Coins off the board from the start of "quick": three white, three black.
 inline constexpr std::array<int, 6> QUICK_OFF = {7, 9, 11, 13, 15, 17};
+struct KindPoints {
+    char k;
+    std::int64_t points;
+};
+// Freestyle points of a white coin, a black coin and the queen.
 inline constexpr std::int64_t POINTS_W = 20;
 inline constexpr std::int64_t POINTS_B = 10;
 inline constexpr std::int64_t POINTS_Q = 50;
+inline constexpr std::array<KindPoints, 3> POINTS = {{{'w', POINTS_W}, {'b', POINTS_B}, {'q', POINTS_Q}}};
 inline constexpr std::int64_t TARGET = 160;
 inline constexpr double BIG = 1.18;  // radius factor of the big striker
 
-// Freestyle points of a coin kind ('w', 'b' or 'q'); 0 for anything else.
+// Freestyle points of a coin kind; 0 for anything else.
 constexpr std::int64_t points_of(char kind) {
-    return kind == 'w' ? POINTS_W : kind == 'b' ? POINTS_B : kind == 'q' ? POINTS_Q : 0;
+    for (const KindPoints& p : POINTS) {
+        if (p.k == kind) return p.points;
+    }
+    return 0;
 }
 
 // Whether `mode` names one of the ways of play.

@@ -8,12 +8,16 @@ struct BoardSection {
     double mu = 0.06;            // surface friction coefficient
     double g = 9.81;             // m/s²
     std::optional<double> drag;  // extra quadratic drag per board unit, added to every body's air drag
+
+    bool operator==(const BoardSection&) const = default;
 };
 
 struct FrameSection {
     double e = 0.65;     // rail restitution
     double keep = 0.94;  // share of the speed along a rail kept at a plain bounce
     double grip = 0.1;   // rail friction coefficient (real mode)
+
+    bool operator==(const FrameSection&) const = default;
 };
 
 struct HoleSection {
@@ -22,12 +26,16 @@ struct HoleSection {
     double fall = 0.03;             // s over a pocket before a coin drops
     std::optional<double> fall_s;   // the same for the striker; absent: `fall`
     std::optional<double> inset_s;  // striker radii the striker's pocket circle shrinks; absent: 0
+
+    bool operator==(const HoleSection&) const = default;
 };
 
 // Factors of one coin colour on the board's mu and on the rails' e.
 struct SideFactors {
     double mu = 1.0;
     double e = 1.0;
+
+    bool operator==(const SideFactors&) const = default;
 };
 
 struct CoinSection {
@@ -37,6 +45,8 @@ struct CoinSection {
     double grip = 0.017;
     std::optional<SideFactors> side_w;
     std::optional<SideFactors> side_b;
+
+    bool operator==(const CoinSection&) const = default;
 };
 
 struct StrikerSection {
@@ -46,21 +56,29 @@ struct StrikerSection {
     double grip = 0.017;
     std::optional<double> mu;       // absent: the board's mu
     std::optional<double> rebound;  // absent: the rails' e
+
+    bool operator==(const StrikerSection&) const = default;
 };
 
 struct ImpactSection {
     double soft = 0.08;  // restitution lost at or above the softening speed
     double at = 300.0;   // cm/s
+
+    bool operator==(const ImpactSection&) const = default;
 };
 
 struct AirSection {
     double rho = 1.2;  // kg/m³
     double cd = 0.7;
+
+    bool operator==(const AirSection&) const = default;
 };
 
 struct FlickSection {
     std::optional<double> top;   // cm/s; absent: VMAX
     std::optional<double> soft;  // cm/s; absent: VMIN
+
+    bool operator==(const FlickSection&) const = default;
 };
 
 struct PhysicsTable {
@@ -82,6 +100,8 @@ struct SideParams {
     double decel = 0.0;
     double spin = 0.0;
     double e_wall = 0.0;
+
+    bool operator==(const SideParams&) const = default;
 };
 
 struct PhysicsParams {
@@ -107,6 +127,8 @@ struct PhysicsParams {
     double v_soft = 0.0;
     std::optional<SideParams> side_w;  // only for colours the coin section's `side` holds
     std::optional<SideParams> side_b;
+
+    bool operator==(const PhysicsParams&) const = default;
 };
 
 PhysicsParams physics(const PhysicsTable& table = TABLE);

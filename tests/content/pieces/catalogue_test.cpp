@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -108,6 +109,19 @@ TEST(Catalogues, PatternColoursRepeatToFillFour) {
         EXPECT_EQ(t_colour(aurora, i), "#C8FFE8");
         EXPECT_EQ(t_colour(reef, i), reef.t[i]);
         EXPECT_EQ(t_colour(ivory, i), "#FFFFFF");
+    }
+}
+
+TEST(Catalogues, NotesBringInNoFinishWord) {
+    // A note's words join the material's when the disc's finish is chosen.
+    for (const auto& s : STRIKERS) {
+        std::string note(s.note);
+        for (char& c : note) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (std::string_view word :
+             {"frosted", "matte", "glass", "resin", "lacquer", "enamel", "crystal", "glaze",
+              "mother-of-orbel", "clear", "marble", "jade", "onyx", "stone", "ivory", "bone"}) {
+            EXPECT_EQ(note.find(word), std::string::npos) << s.id << ": " << word;
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "physics/carrom_engine.h"
+#include "physics/core/fixtures.h"
 #include "wire/hex_double.h"
 
 namespace {
 
 using namespace CarromEngine;
+using namespace fixtures;
 
 struct Golden {
     const char* name;
@@ -37,6 +39,13 @@ TEST(Golden, BoardSpaceAndPocketConstants) {
         {"JUMP4_HI", JUMP4_HI, 5675.675675675676},
         {"JUMP_LO", JUMP_LO, 4054.054054054054},
         {"JUMP_HI", JUMP_HI, 8783.783783783783},
+        {"DIP_IN", DIP_IN, 2.5},
+        {"DIP_IN_S", DIP_IN_S, 4.0},
+        {"TIP_IN", TIP_IN, 0.5},
+        {"TIP_MIN", TIP_MIN, 0.3},
+        {"RATTLE", RATTLE, 0.55},
+        {"RATTLE_IN", RATTLE_IN, 0.6},
+        {"BIG", BIG, 1.18},
     });
 }
 
@@ -46,9 +55,16 @@ TEST(Golden, Geometries) {
         {"ICF.RS", ICF.RS, 27.905405405405407},
         {"ICF.PR", ICF.PR, 30.06756756756757},
         {"ICF far pocket", ICF.POCKETS[2][0], 969.9324324324324},
+        {"CLUB.R", CLUB.R, 27.0},
+        {"CLUB.RS", CLUB.RS, 35.1},
+        {"CLUB.PR", CLUB.PR, 45.1},
+        {"CLUB near pocket", CLUB.POCKETS[0][1], 45.1},
+        {"CLUB2.PR", CLUB2.PR, 43.2},
+        {"CLUB3.PR", CLUB3.PR, 43.2},
+        {"CLUB4.PR", CLUB4.PR, 43.2},
         {"CLUB far pocket", CLUB.POCKETS[1][0], 954.9},
         {"CLUB4 far pocket", CLUB4.POCKETS[3][1], 956.8},
-        {"big striker", create(0, "classic", {.size = "club4", .big = true}).rs.value_or(0.0), 41.418},
+        {"big striker", create(0, "classic", Opts("club4").big()).rs.value_or(0.0), 41.418},
     });
 }
 
@@ -60,6 +76,17 @@ TEST(Golden, PhysicsParamsOfTheDefaultTable) {
         {"decel_s", p.decel_s, 795.4054054054054},
         {"spin_s", p.spin_s, 1060.5405405405404},
         {"mass_s", p.mass_s, 2.857142857142857},
+        {"e_wall", p.e_wall, 0.65},
+        {"e_side", p.e_side, 0.94},
+        {"mu_rail", p.mu_rail, 0.1},
+        {"e_hole", p.e_hole, 0.15},
+        {"e_hole_side", p.e_hole_side, 0.6},
+        {"t_fall", p.t_fall, 0.03},
+        {"e_cc", p.e_cc, 0.86},
+        {"e_sc", p.e_sc, 0.82},
+        {"mu_cc", p.mu_cc, 0.017},
+        {"mu_sc", p.mu_sc, 0.017},
+        {"e_soft", p.e_soft, 0.08},
         {"v_soft", p.v_soft, 4054.054054054054},
         {"e_wall_s", p.e_wall_s, 0.65},
         {"t_fall_s", p.t_fall_s, 0.03},
@@ -92,8 +119,15 @@ TEST(Golden, GearCurvesAndLaunchSpeed) {
         {"speed(-1)", speed(-1.0), VMIN},
         {"speed(2)", speed(2.0), VMAX},
         {"speed(0.25)", speed(0.25), VMIN + (VMAX - VMIN) * 0.25 * 0.5},
+        // Pinned bits: grouping the power's factors first gives a different last bit here.
+        {"speed(0.6)", speed(0.6), *wire::f64("40a5bcf38cdb5185")},
+        {"speed(0.6, ivory)", speed(0.6, 0.9728), *wire::f64("40a52d74461c961b")},
     });
     EXPECT_EQ(g.time, 14100);
+    EXPECT_EQ(points_of('w'), 20);
+    EXPECT_EQ(points_of('b'), 10);
+    EXPECT_EQ(points_of('q'), 50);
+    EXPECT_EQ(TARGET, 160);
     EXPECT_EQ(g.id, "ivory");
 }
 
@@ -105,6 +139,7 @@ TEST(Golden, Roundings) {
         {"round3(1.2345)", round3(1.2345), 1.235},
         {"round3(BASE_Y)", round3(841.3513513513514), 841.351},
         {"seat 1 baseline", striker_at(1, 300.0).y, 158.64864864864865},
+        {"seat 0 baseline", striker_at(0, 500.0).y, 841.3513513513514},
     });
 }
 
