@@ -36,14 +36,19 @@ bool read_at(std::FILE* f, std::uint64_t offset, std::size_t size, std::vector<s
 std::optional<std::vector<std::string>> read_central_names(const std::filesystem::path& path,
                                                            std::size_t max_entries) {
     std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rb"));
-    if (!file || fseeko(file.get(), 0, SEEK_END) != 0) return std::nullopt;
-    off_t end = ftello(file.get());
+    if (!file) return std::nullopt;
+    return read_central_names(file.get(), max_entries);
+}
+
+std::optional<std::vector<std::string>> read_central_names(std::FILE* f, std::size_t max_entries) {
+    if (fseeko(f, 0, SEEK_END) != 0) return std::nullopt;
+    off_t end = ftello(f);
     if (end < static_cast<off_t>(END_SIZE)) return std::nullopt;
     const std::uint64_t size = static_cast<std::uint64_t>(end);
 
     std::size_t tail_size = static_cast<std::size_t>(std::min<std::uint64_t>(size, END_SIZE + MAX_COMMENT));
     std::vector<std::uint8_t> tail;
-    if (!read_at(file.get(), size - tail_size, tail_size, tail)) return std::nullopt;
+    if (!read_at(f, size - tail_size, tail_size, tail)) return std::nullopt;
 
     // The end record is the last signature whose comment runs exactly to the end of the file.
     std::optional<std::size_t> at;
@@ -62,11 +67,11 @@ std::optional<std::vector<std::string>> read_central_names(const std::filesystem
 
     if (count == 0xffff || dir_size == 0xffffffff || dir_offset == 0xffffffff) {
         std::vector<std::uint8_t> locator, end64;
-        if (end_offset < 20 || !read_at(file.get(), end_offset - 20, 20, locator) ||
+        if (end_offset < 20 || !read_at(f, end_offset - 20, 20, locator) ||
             le(locator.data(), 4) != END64_LOCATOR_SIG)
             return std::nullopt;
         std::uint64_t end64_offset = le(locator.data() + 8, 8);
-        if (end64_offset > size - 56 || !read_at(file.get(), end64_offset, 56, end64) ||
+        if (size < 56 || end64_offset > size - 56 || !read_at(f, end64_offset, 56, end64) ||
             le(end64.data(), 4) != END64_SIG)
             return std::nullopt;
         count = le(end64.data() + 32, 8);
@@ -77,7 +82,7 @@ std::optional<std::vector<std::string>> read_central_names(const std::filesystem
         return std::nullopt;
 
     std::vector<std::uint8_t> dir;
-    if (!read_at(file.get(), dir_offset, static_cast<std::size_t>(dir_size), dir)) return std::nullopt;
+    if (!read_at(f, dir_offset, static_cast<std::size_t>(dir_size), dir)) return std::nullopt;
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(count));
     std::size_t pos = 0;
