@@ -1,6 +1,7 @@
 #include "platform/loop/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -28,8 +29,12 @@ Scheduler::~Scheduler() {
 }
 
 TimerId Scheduler::after(std::int64_t delay_ms, std::function<void()> fn) {
+    if (!fn) return 0;
     TimerId id = _next_id++;
-    std::int64_t due = now_ms() + std::max<std::int64_t>(0, delay_ms);
+    const std::int64_t now = now_ms();
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(now, 0);
+    delay_ms = std::clamp<std::int64_t>(delay_ms, 0, room);
+    std::int64_t due = now + delay_ms;
     _timers.emplace(TimerKey{due, id}, std::move(fn));
     _timer_due.emplace(id, due);
     return id;
@@ -52,6 +57,7 @@ void Scheduler::soon(std::function<void()> fn) {
 }
 
 WaiterId Scheduler::next_frame(std::function<void()> fn) {
+    if (!fn) return 0;
     WaiterId id = _next_id++;
     _next.emplace_back(id, std::move(fn));
     return id;
@@ -62,6 +68,7 @@ void Scheduler::cancel_next_frame(WaiterId id) {
 }
 
 PollerId Scheduler::add_poller(std::function<void()> fn) {
+    if (!fn) return 0;
     PollerId id = _next_id++;
     _pollers.emplace_back(id, std::move(fn));
     return id;

@@ -52,6 +52,8 @@ class Scheduler {
     std::int64_t now_ms() const { return _clock.ticks_ms(); }
     bool on_main_thread() const { return std::this_thread::get_id() == _main; }
 
+    // Ids are never 0; an empty fn is not scheduled and gives 0.
+
     // fn runs in the first frame whose clock reads at least now + delay_ms. A timer set while timers are
     // firing waits for the next frame even when it is already due, so a timer that re-arms itself with
     // no delay cannot hold a frame forever.

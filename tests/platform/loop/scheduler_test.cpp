@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +47,21 @@ TEST(Scheduler, CancelledTimersNeverFireAndCancelReportsWhetherPending) {
     s.run_frame();
     EXPECT_EQ(fired, 10);
     EXPECT_FALSE(s.cancel(b));  // already fired
+}
+
+TEST(Scheduler, EmptyCallsAndFarTimersAreHarmless) {
+    ManualClock clock(1000);
+    Scheduler s(clock);
+    EXPECT_EQ(s.after(5, {}), 0u);
+    EXPECT_EQ(s.add_poller({}), 0u);
+    s.defer({});
+    bool fired = false;
+    s.after(std::numeric_limits<std::int64_t>::max(), [&] { fired = true; });
+    s.after(-50, [&] { fired = true; });  // a negative delay is no delay
+    clock.advance(1);
+    s.run_frame();
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(s.pending_timers(), 1u);
 }
 
 TEST(Scheduler, ATimerCanCancelALaterDueTimerOfTheSameFrame) {
