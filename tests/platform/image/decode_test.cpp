@@ -110,8 +110,10 @@ TEST(DecodeImage, TruncatedDamagedAndNonPicturesFailClearly) {
             EXPECT_FALSE(d.image.has_value());
         }
     }
+    // Inside the pixel data of the PNG, well before its end chunk.
     Bytes damaged = good[0];
-    for (std::size_t i = 60; i < 70 && i < damaged.size() - 12; ++i) damaged[i] ^= 0x5a;
+    ASSERT_GT(damaged.size(), 100u);
+    for (std::size_t i = 60; i < 70; ++i) damaged.at(i) = static_cast<std::uint8_t>(damaged.at(i) ^ 0x5a);
     EXPECT_EQ(platform::decode_image(damaged).error, ImageError::corrupt);
 
     const std::string text = "GIF89a is not one of ours";

@@ -137,7 +137,7 @@ TEST_F(ZipArchiveTest, EmptyMissingAndNonArchivesGiveClearOutcomes) {
 
 TEST_F(ZipArchiveTest, TooManyEntriesIsRefusedWhole) {
     std::vector<Entry> entries;
-    for (int i = 0; i < 20; ++i) entries.push_back({"f" + std::to_string(i), "x"});
+    for (int i = 0; i < 20; ++i) entries.push_back({std::to_string(i) + ".txt", "x"});
     platform::ZipLimits limits;
     limits.max_entries = 19;
     EXPECT_EQ(ZipArchive::open(make("many.zip", entries), limits).error, ZipError::too_many_entries);
