@@ -8,6 +8,9 @@
 namespace CarromEngine {
 
 int Sim::_pocket_within(double px, double py, double q) const {
+    // A striker inset beyond the pocket's radius leaves it no circle, rather than the circle of the
+    // negative radius's square.
+    if (q < 0.0) return -1;
     for (int k = 0; k < 4; ++k) {
         const double dx = px - pxs[k];
         const double dy = py - pys[k];

@@ -155,7 +155,7 @@ class Sim {
     void _rails(int i, double& nx, double& ny, double& nvx, double& nvy, double ew, double es, bool caught);
     void _rail(int i, double rx, double ry, double& nx, double& ny, double& nvx, double& nvy, double ew,
                double es, bool caught);
-    void _pair(int a, int c);
+    void _pair(int a, int c, double dx, double dy, double rr, double d2);
     void _impulse(int a, int c, double nx, double ny, double u, double ia, double ic, double e, double mu);
     void _event(const SimEvent& ev);
     bool _is_striker(int i) const { return ids[i] == STRIKER_ID; }

@@ -35,10 +35,28 @@ void Sim::_step() {
     for (int i = 0; i < n; ++i) {
         if (gone[i] == 0) _move_body(i);
     }
+    // The pair tests that find nothing are most of a step's work: they stay in this loop, and only
+    // overlapping pairs go on to be resolved (which may move and turn a, so its values are read again).
     for (int a = 0; a < n; ++a) {
         if (gone[a] != 0) continue;
+        bool a_rests = vx[a] == 0.0 && vy[a] == 0.0;
+        double xa = x[a];
+        double ya = y[a];
+        const double ra = r[a];
         for (int c = a + 1; c < n; ++c) {
-            if (gone[c] == 0) _pair(a, c);
+            // The overlap test first: it is nearly always false, so it predicts well, and a dropped
+            // body keeps finite values for it.
+            const double dx = x[c] - xa;
+            const double dy = y[c] - ya;
+            const double rr = ra + r[c];
+            const double d2 = dx * dx + dy * dy;
+            if (d2 >= rr * rr || d2 == 0.0) continue;
+            if (gone[c] != 0) continue;
+            if (a_rests && vx[c] == 0.0 && vy[c] == 0.0) continue;
+            _pair(a, c, dx, dy, rr, d2);
+            a_rests = vx[a] == 0.0 && vy[a] == 0.0;
+            xa = x[a];
+            ya = y[a];
         }
     }
     if (frames && steps % every == 0) frames(time(), *this);
@@ -153,7 +171,10 @@ void Sim::_rail(int i, double rx, double ry, double& nx, double& ny, double& nvx
         const double skid = vx0 * tx + vy0 * ty + w[i] * ri;
         const double lim = mu_rail * (1.0 + e1) * vn;
         const double third = std::fabs(skid) / 3.0;
-        const double mag = lim < third ? lim : third;
+        // A body turned back while moving away from the rail has a negative limit: its size still
+        // bounds the friction, which opposes the skid and never makes one.
+        const double cap = std::fabs(lim);
+        const double mag = cap < third ? cap : third;
         const double dv = skid > 0.0 ? -mag : mag;
         nvx = vx0 + dv * tx;
         nvy = vy0 + dv * ty;
@@ -164,13 +185,8 @@ void Sim::_rail(int i, double rx, double ry, double& nx, double& ny, double& nvx
     across = -across * e1;
 }
 
-void Sim::_pair(int a, int c) {
-    if (vx[a] == 0.0 && vy[a] == 0.0 && vx[c] == 0.0 && vy[c] == 0.0) return;
-    double dx = x[c] - x[a];
-    double dy = y[c] - y[a];
-    const double rr = r[a] + r[c];
-    double d2 = dx * dx + dy * dy;
-    if (d2 >= rr * rr || d2 == 0.0) return;
+// An overlapping pair, with the offset dx, dy from a to c, its square d2 and the sum of radii rr.
+void Sim::_pair(int a, int c, double dx, double dy, double rr, double d2) {
     const double ia = 1.0 / m[a];
     const double ic = 1.0 / m[c];
     const bool striker = _is_striker(a) || _is_striker(c);

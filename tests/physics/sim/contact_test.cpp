@@ -110,10 +110,26 @@ TEST(Rails, ABodyBeyondARailIsTurnedBackWhicheverWayItMoves) {
             // The soft restitution of a negative speed into the rail lies above the rail's own.
             EXPECT_GT(kept, 0.65);
             EXPECT_LT(kept, 0.65 + 0.08);
+            // Nothing skidded, so the rail's friction leaves it without slide or spin.
+            EXPECT_EQ(sim.vy[0], 0.0);
+            EXPECT_EQ(sim.w[0], 0.0);
         } else {
             EXPECT_NEAR(kept, 0.65, 1e-12);
         }
     }
+}
+
+TEST(Rails, RailFrictionOpposesTheSkidEvenMovingAway) {
+    // Beyond the left rail line, moving away from it and sliding along it.
+    Sim sim = still({coin(1, 27.0 - 5.0, 500.0)}, setup(CLUB, true, true));
+    sim.vx[0] = 480.0;
+    sim.vy[0] = 300.0;
+    const double along = 300.0;
+    sim.advance(1);
+    // Along the left rail the tangent points up (-y): the rim skids at -vy + w * r.
+    const double skid_after = -sim.vy[0] + sim.w[0] * sim.r[0];
+    EXPECT_LT(std::fabs(skid_after), along);
+    EXPECT_NE(sim.w[0], 0.0);
 }
 
 TEST(Rails, ACornerBouncesOffBothRailsInOneStep) {

@@ -64,6 +64,10 @@ TEST(Plain, AStrikerInsetShrinksItsCircles) {
                        {"coin at 8.2", false, 8.2, true},
                        {"coin at 43", false, 43.0, true},
                    });
+    // Inset beyond the pocket's radius: no circle at all.
+    inset.hole.inset_s = 2.0;
+    o.table = inset;
+    expect_resting(CLUB2, o, {{"striker inset 2 at 20", true, 20.0, false}});
 }
 
 TEST(Dip, AMouthCrossingOutsideTheCaptureRadiusBouncesLikeTheOpenRail) {
