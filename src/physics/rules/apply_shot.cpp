@@ -94,7 +94,8 @@ std::optional<ShotOutcome> apply_shot(MatchState& s, double x, Point aim, double
     f.last.aim = aim;
     f.last.power = power;
 
-    // Only a coin that was on the board can have fallen in this shot, and only once.
+    // Only a coin that was on the board can have fallen in this shot, and only once; its kind is the
+    // board's, whatever the result says.
     std::vector<bool> was_on(s.coins.size());
     for (std::size_t i = 0; i < s.coins.size(); ++i) was_on[i] = !s.coins[i].in;
     std::vector<bool> counted(s.coins.size(), false);
@@ -103,7 +104,7 @@ std::optional<ShotOutcome> apply_shot(MatchState& s, double x, Point aim, double
         const auto i = static_cast<std::size_t>(p.id);
         if (!was_on[i] || counted[i]) continue;
         counted[i] = true;
-        f.fell.push_back(p);
+        f.fell.push_back({p.id, s.coins[i].k, p.pocket});
     }
 
     for (const SimBody& b : result.bodies) {

@@ -1,5 +1,6 @@
 #pragma once
 // Shared by the three rule sets; not part of the engine's interface.
+#include <optional>
 #include <string_view>
 #include <vector>
 

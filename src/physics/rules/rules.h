@@ -45,7 +45,7 @@ struct PassResult {
 };
 
 // Every entry point below refuses (nullopt, nothing changed) a match that is not in phase "aim" or
-// whose turn is not one of its seats; the shots also refuse inputs that `check_shot` refuses.
+// whose turn is not one of its seats; the shots also refuse a non-finite x, aim or power.
 
 // Simulates the whole shot of the seat on turn from baseline position x and applies it.
 std::optional<ShotOutcome> shoot(MatchState& s, double x, Point aim, double power,

@@ -1,5 +1,6 @@
 // The shot entry points: simulate from the seat on turn, then apply the rules.
-#include "physics/input_check.h"
+#include <cmath>
+
 #include "physics/rules/rule_sets.h"
 #include "physics/seats.h"
 
@@ -9,8 +10,11 @@ namespace {
 
 constexpr std::int64_t RUN_STEPS = 100000;
 
+// Only non-finite inputs are refused: a finite x is clamped to the baseline, a power outside 0..1 is
+// clamped by the launch curve and a zero aim launches nothing, as the server's twin plays them.
 bool may_shoot(const MatchState& s, double x, Point aim, double power) {
-    return rules_detail::playable(s) && check_shot(s, x, aim, power).ok();
+    return rules_detail::playable(s) && std::isfinite(x) && std::isfinite(aim.x) && std::isfinite(aim.y) &&
+           std::isfinite(power);
 }
 
 }  // namespace

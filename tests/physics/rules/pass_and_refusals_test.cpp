@@ -75,6 +75,8 @@ TEST_P(Refusals, ChangeNothing) {
     EXPECT_FALSE(apply(s, {1, 2}));
     EXPECT_FALSE(apply(s, {}, true));
     EXPECT_FALSE(pass_turn(s));
+    EXPECT_FALSE(shoot(s, 500.0, {0.0, -1.0}, 0.5));
+    EXPECT_FALSE(begin_shot(s, 500.0, {0.0, -1.0}, 0.5));
     EXPECT_EQ(s, before);
 }
 
@@ -82,6 +84,29 @@ INSTANTIATE_TEST_SUITE_P(States, Refusals, testing::ValuesIn(REFUSED),
                          [](const testing::TestParamInfo<Refused>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(Refusals, ShotInputsThatAreNotFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    MatchState s = open_match("classic");
+    const MatchState before = s;
+    EXPECT_FALSE(shoot(s, nan, {0.0, -1.0}, 0.5));
+    EXPECT_FALSE(shoot(s, 500.0, {inf, -1.0}, 0.5));
+    EXPECT_FALSE(shoot(s, 500.0, {0.0, -1.0}, nan));
+    EXPECT_FALSE(begin_shot(s, 500.0, {nan, 0.0}, 0.5));
+    EXPECT_EQ(s, before);
+}
+
+TEST(Shoot, AZeroAimIsATurnInWhichNothingMoves) {
+    MatchState s = open_match("classic");
+    const std::vector<BoardCoin> coins = s.coins;
+    const std::optional<ShotOutcome> out = shoot(s, 500.0, {0.0, 0.0}, 0.5);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->own.empty() && out->opp.empty() && !out->foul);
+    EXPECT_EQ(s.coins, coins);
+    EXPECT_EQ(s.n, 1);
+    EXPECT_EQ(s.turn, 1);
+}
 
 TEST(UnknownWay, PlaysClassic) {
     MatchState s = open_match("classic");
@@ -94,9 +119,10 @@ TEST(UnknownWay, PlaysClassic) {
     EXPECT_EQ(s.turn, 1);
 }
 
-TEST(HandBuiltResults, IdsTheMatchLacksAreIgnored) {
+TEST(HandBuiltResults, IdsTheMatchLacksAreIgnoredAndKindsComeFromTheBoard) {
     MatchState s = open_match("classic");
-    SimResult r = result_of(s, {1});
+    SimResult r = result_of(s, {1, 3});
+    r.fell[1].k = 'q';  // coin 3 is white on this board, whatever the result claims
     SimBody stray;
     stray.id = 40;
     stray.x = 1.0e9;
@@ -107,8 +133,9 @@ TEST(HandBuiltResults, IdsTheMatchLacksAreIgnored) {
 
     const std::optional<ShotOutcome> out = apply_shot(s, 500.0, {0.0, -1.0}, 0.5, r);
     ASSERT_TRUE(out);
-    EXPECT_EQ(out->own, (std::vector<int>{1}));
-    EXPECT_EQ(s.sunk[0], (std::vector<int>{1}));
+    EXPECT_EQ(out->own, (std::vector<int>{1, 3}));
+    EXPECT_FALSE(out->queen);
+    EXPECT_EQ(s.sunk[0], (std::vector<int>{1, 3}));
     EXPECT_EQ(s.coins.size(), 19u);
 }
 

@@ -51,7 +51,9 @@ void expect_sound(const MatchState& s, std::string_view way, const std::string& 
         }
     }
     EXPECT_TRUE(queen_allowed(way, s.queen)) << where << " queen " << s.queen.state;
-    if (s.queen.state == "pending" && s.phase == "aim") EXPECT_EQ(s.queen.by, s.turn) << where;
+    if (s.queen.state == "pending" && s.phase == "aim") {
+        EXPECT_EQ(s.queen.by, s.turn) << where;
+    }
 }
 
 MatchState game_match(std::string_view way) {
