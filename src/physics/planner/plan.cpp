@@ -20,7 +20,7 @@ constexpr double MIN_CUT_GAIN = 0.3;  // thin cuts would ask for absurd speeds
 constexpr double NOISE = 12.0;
 constexpr double WIN_SCORE = 1000.0;
 constexpr double FIRST_BEST = -1000000000.0;
-constexpr double WOBBLE = 0.09;       // aim turn, radians-ish, at skill 0
+constexpr double WOBBLE = 0.09;       // the aim turns by up to this share of a radian at skill 0
 constexpr double POWER_WOBBLE = 1.5;  // the power wobbles by this much more than the aim
 constexpr double MIN_POWER = 0.15;
 

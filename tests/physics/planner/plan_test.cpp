@@ -164,3 +164,31 @@ TEST(Plan, WhenNoCutQualifiesItStrikesTheNearestTargetFromTheMiddle) {
 }
 
 }  // namespace
+
+TEST(Plan, TakesTheWinningShotWhenOneIsEasy) {
+    struct Case {
+        const char* way;
+        std::vector<int> keep;  // the coins left on the board, the first of them the winning one
+    };
+    const Case cases[] = {{"classic", {1, 2}}, {"queenlast", {0, 2}}, {"noqueen", {1, 2}}};
+    for (const Case& c : cases) {
+        MatchState s = game_match(c.way, 0);
+        rule_fixtures::clear_all_but(s, c.keep);
+        if (c.keep[0] != QUEEN_ID && s.queen.state == "board") {
+            s.coins[QUEEN_ID].in = true;
+            s.queen = {"won", 1};
+        }
+        s.coins[static_cast<std::size_t>(c.keep[0])].x = 160.0;
+        s.coins[static_cast<std::size_t>(c.keep[0])].y = 170.0;
+        s.coins[static_cast<std::size_t>(c.keep[1])].x = 850.0;
+        s.coins[static_cast<std::size_t>(c.keep[1])].y = 500.0;
+        ASSERT_TRUE(check_state(s).ok()) << c.way << ": " << check_state(s).why;
+        Mulberry32 rnd = seeded(1);
+        const auto p = plan(s, rnd, PLAN_EFFORT, 0.92);
+        ASSERT_TRUE(p) << c.way;
+        const auto o = shoot(s, p->x, p->aim, p->power);
+        ASSERT_TRUE(o) << c.way;
+        EXPECT_TRUE(o->won) << c.way;
+        EXPECT_EQ(s.winner, 0) << c.way;
+    }
+}
