@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "physics/planner/cpu_match.h"
 #include "physics/planner/planner.h"
@@ -163,8 +165,6 @@ TEST(Plan, WhenNoCutQualifiesItStrikesTheNearestTargetFromTheMiddle) {
     EXPECT_NEAR(p->aim.y, (882.865 - st.y) / len, 1e-15);
 }
 
-}  // namespace
-
 TEST(Plan, TakesTheWinningShotWhenOneIsEasy) {
     struct Case {
         const char* way;
@@ -192,3 +192,26 @@ TEST(Plan, TakesTheWinningShotWhenOneIsEasy) {
         EXPECT_EQ(s.winner, 0) << c.way;
     }
 }
+
+TEST(Plan, WorkerThreadsPlanAsOneThreadDoes) {
+    // The game plans on a worker while the main thread goes on; nothing may be shared between plans.
+    const MatchState s = mid_game("classic", 2);
+    constexpr int PLANS = 4;
+    std::vector<std::optional<CpuPlan>> serial(PLANS), parallel(PLANS);
+    for (int i = 0; i < PLANS; ++i) {
+        Mulberry32 rnd = seeded(i);
+        serial[static_cast<std::size_t>(i)] = plan(s, rnd, 8);
+    }
+    std::vector<std::thread> workers;
+    for (int i = 0; i < PLANS; ++i) {
+        workers.emplace_back([&s, &parallel, i] {
+            const MatchState copy = copy_state(s);
+            Mulberry32 rnd = seeded(i);
+            parallel[static_cast<std::size_t>(i)] = plan(copy, rnd, 8);
+        });
+    }
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(parallel, serial);
+}
+
+}  // namespace
