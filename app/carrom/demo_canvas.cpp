@@ -28,15 +28,15 @@ render::Texture checker(int side, int cell, Color a, Color b) {
 
 // White disc whose alpha falls over one texel at its rim.
 render::Texture disc(int side) {
-    std::vector<uint8_t> px(size_t(side) * size_t(side) * 4, 255);
+    auto img = platform::make_image(side, side, {255, 255, 255, 0});
+    if (!img) return {};
     const float c = float(side) * 0.5f, r = c - 4;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c);
-            px[(size_t(y) * size_t(side) + size_t(x)) * 4 + 3] =
-                uint8_t(std::clamp(r + 0.5f - d, 0.0f, 1.0f) * 255);
+            img->set(x, y, {255, 255, 255, uint8_t(std::clamp(r + 0.5f - d, 0.0f, 1.0f) * 255)});
         }
-    return render::Texture::from_pixels(side, side, std::move(px));
+    return render::Texture::from_image(*img);
 }
 
 std::vector<Vec2> circle(Vec2 c, float r, int n) {

@@ -22,6 +22,10 @@ Texture Texture::from_pixels(int width, int height, std::vector<uint8_t> rgba, b
     return t;
 }
 
+Texture Texture::from_image(const platform::Image& image, bool mipmaps) {
+    return from_pixels(image.width, image.height, image.pixels, mipmaps);
+}
+
 Texture Texture::_for_target(const RenderTarget* target, int width, int height) {
     Texture t;
     t._data = std::make_shared<TextureData>();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/image/image.h"
+
 namespace render {
 
 class RenderTarget;
@@ -27,6 +29,7 @@ class Texture {
     // An empty (invalid) texture when the size is outside 1..MAX_SIDE or the buffer does not
     // hold exactly width x height x 4 bytes.
     static Texture from_pixels(int width, int height, std::vector<uint8_t> rgba, bool mipmaps = true);
+    static Texture from_image(const platform::Image& image, bool mipmaps = true);
 
     bool valid() const { return _data != nullptr; }
     uint64_t id() const { return _data ? _data->id : 0; }

@@ -178,15 +178,26 @@ std::optional<int> FontCollection::_fallback_for(const FontSpec& spec, char32_t 
     FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &res);
     FcPatternDestroy(pat);
     if (!set) return std::nullopt;
-    std::optional<int> found;
-    for (int i = 0; i < set->nfont && !found; ++i) {
+    // Among the faces that cover the character, one of the asked family's own script faces
+    // ("Noto Sans" -> "Noto Sans Arabic") matches the look best; else the best-ranked one.
+    FcPattern* best = nullptr;
+    const std::string prefix = spec.family + " ";
+    for (int i = 0; i < set->nfont; ++i) {
         FcCharSet* cs = nullptr;
         if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch || !cs) continue;
         if (!FcCharSetHasChar(cs, cp)) continue;
-        std::string file;
-        int index = 0;
-        if (file_of(set->fonts[i], file, index)) found = _load_face(file, index);
+        if (!best) best = set->fonts[i];
+        FcChar8* fam = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch && fam &&
+            std::string_view(reinterpret_cast<const char*>(fam)).starts_with(prefix)) {
+            best = set->fonts[i];
+            break;
+        }
     }
+    std::optional<int> found;
+    std::string file;
+    int index = 0;
+    if (best && file_of(best, file, index)) found = _load_face(file, index);
     FcFontSetDestroy(set);
     return found;
 }
