@@ -21,17 +21,22 @@ class Builder {
     Builder(Mesh& out) : _out(out) {}
     Transform2D xf;
 
-    MeshPart& part(const Texture& tex, bool repeat) {
-        if (_out.parts.empty() || !(_out.parts.back().texture == tex) || _out.parts.back().repeat != repeat) {
+    MeshPart& part(const Texture& tex, bool repeat, Source glyphs = Source::NONE) {
+        const Source source = glyphs == Source::GLYPHS ? glyphs
+                              : tex.valid()            ? Source::TEXTURE
+                                                       : Source::NONE;
+        if (_out.parts.empty() || !(_out.parts.back().texture == tex) || _out.parts.back().repeat != repeat ||
+            _out.parts.back().source != source) {
             _out.parts.push_back({});
             _out.parts.back().texture = tex;
             _out.parts.back().repeat = repeat;
+            _out.parts.back().source = source;
         }
         return _out.parts.back();
     }
     static uint32_t vertex(MeshPart& p, const Transform2D& xf, Vec2 pos, Vec2 uv, Color c) {
         const Vec2 q = xf.xform(pos);
-        p.vertices.push_back({q.x, q.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
+        p.vertices.push_back({q.x, q.y, uv.x, uv.y, c.r, c.g, c.b, c.a, float(int(p.source))});
         return uint32_t(p.vertices.size() - 1);
     }
     uint32_t vertex(MeshPart& p, Vec2 pos, Vec2 uv, Color c) { return vertex(p, xf, pos, uv, c); }
@@ -241,7 +246,7 @@ void glyph_run(Builder& b, const TextCmd& c, float px, GlyphTextures& pages) {
         if (!ag || ag->page < 0) continue;
         const Texture& tex = pages.page(fonts, ag->page);
         if (!tex.valid()) continue;
-        MeshPart& p = b.part(tex, false);
+        MeshPart& p = b.part(tex, false, Source::GLYPHS);
         const float x0 = c.pos.x + g.x + float(ag->left) / pe, y0 = c.pos.y + g.y - float(ag->top) / pe;
         const float x1 = x0 + float(ag->w) / pe, y1 = y0 + float(ag->h) / pe;
         const float u0 = float(ag->x) / page_side, v0 = float(ag->y) / page_side;

@@ -7,15 +7,21 @@
 
 namespace render {
 
+// What a vertex samples; the plain shader picks by it, so untextured, textured and text
+// triangles can share one draw.
+enum class Source { NONE = 0, TEXTURE = 1, GLYPHS = 2 };
+
 struct Vertex {
     float x = 0, y = 0, u = 0, v = 0;
     float r = 1, g = 1, b = 1, a = 1;
+    float source = 0;  // a Source
 };
 
 // Triangles that share one texture and sampler mode.
 struct MeshPart {
     Texture texture;  // invalid: untextured (white)
     bool repeat = false;
+    Source source = Source::NONE;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
 };

@@ -4,8 +4,8 @@
 
 #include "carrom/run.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/window/headless_window.h"
 #include "platform/window/png_file.h"
-#include "platform/window/window.h"
 
 namespace {
 
@@ -14,22 +14,16 @@ using render::Color;
 
 constexpr int SIDE = 64;
 
-// One headless window and renderer for the suite; each test builds its own scene and draws it
-// 1:1 into a 64 x 64 framebuffer.
+// One renderer for the suite; each test builds its own scene and draws it 1:1 into the
+// bottom-left 64 x 64 pixels of the headless window.
 class Gl : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        window::WindowOptions o;
-        o.headless = true;
-        o.width = o.height = SIDE;
-        win = window::Window::open(o).release();
-        if (win) renderer = render::GlRenderer::create(CARROM_SOURCE_DIR "/shaders").release();
+        if (headless_window()) renderer = render::GlRenderer::create(CARROM_SOURCE_DIR "/shaders").release();
     }
     static void TearDownTestSuite() {
         delete renderer;
-        delete win;
         renderer = nullptr;
-        win = nullptr;
     }
     void SetUp() override { ASSERT_NE(renderer, nullptr) << "no headless GL ES context"; }
 
@@ -47,10 +41,8 @@ class Gl : public ::testing::Test {
         EXPECT_NEAR(got.b, want.b, 0.02) << where;
     }
 
-    static window::Window* win;
     static render::GlRenderer* renderer;
 };
-window::Window* Gl::win = nullptr;
 render::GlRenderer* Gl::renderer = nullptr;
 
 TEST_F(Gl, ClipsByRectangleAndByPolygonNested) {
@@ -156,7 +148,8 @@ TEST(Golden, CanvasDemoMatchesTheStoredPicture) {
     const std::string out = CARROM_BINARY_DIR "/demo_canvas.png";
     const std::string golden = CARROM_SOURCE_DIR "/tests/platform/render/golden/demo_canvas.png";
     std::string error;
-    ASSERT_TRUE(app::demo_screenshot(CARROM_SOURCE_DIR "/shaders", out, 540, 1170, &error)) << error;
+    ASSERT_NE(headless_window(), nullptr);
+    ASSERT_TRUE(app::demo_screenshot(*headless_window(), CARROM_SOURCE_DIR "/shaders", out, &error)) << error;
     const auto got = window::read_png(out);
     const auto want = window::read_png(golden);
     ASSERT_TRUE(got);

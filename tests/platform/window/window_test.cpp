@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/window/frame_pacer.h"
+#include "platform/window/headless_window.h"
 #include "platform/window/logical_screen.h"
 #include "platform/window/png_file.h"
 #include "platform/window/touch_tracker.h"
-#include "platform/window/window.h"
 
 namespace {
 
@@ -127,17 +127,13 @@ TEST(PngFile, RoundTripsAndRejectsBadFiles) {
 }
 
 TEST(Window, HeadlessGivesAGlEs3ContextOfTheAskedSize) {
-    window::WindowOptions o;
-    o.headless = true;
-    o.width = 270;
-    o.height = 585;
-    std::string error;
-    auto w = window::Window::open(o, &error);
-    ASSERT_NE(w, nullptr) << error;
-    EXPECT_EQ(w->pixel_width(), 270);
-    EXPECT_EQ(w->pixel_height(), 585);
+    window::Window* w = headless_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pixel_width(), 540);
+    EXPECT_EQ(w->pixel_height(), 1170);
     EXPECT_NE(w->gl_version().find("OpenGL ES 3"), std::string::npos) << w->gl_version();
-    EXPECT_NEAR(w->layout().scale, 0.25f, 1e-6);
+    EXPECT_NEAR(w->layout().scale, 0.5f, 1e-6);
+    EXPECT_TRUE(w->focused());
 }
 
 }  // namespace
