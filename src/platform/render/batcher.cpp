@@ -13,10 +13,12 @@ const Mesh& Batcher::_mesh_for(CanvasItem& item, float px) {
     CachedMesh& c = _meshes[item.id()];
     const bool scale_moved = std::fabs(c.px - px) > 0.01f * std::max(px, 1e-6f);
     const bool atlas_moved = c.mesh.fonts && c.mesh.fonts->atlas().generation() != c.mesh.fonts_generation;
-    if (c.frame == 0 || c.version != item.content_version() || scale_moved || atlas_moved) {
-        tessellate(item.commands(), px, _glyphs, c.mesh);
+    if (c.frame == 0 || c.version != item.content_version() || scale_moved || atlas_moved ||
+        c.repeat != item.texture_repeat) {
+        tessellate(item.commands(), px, _glyphs, c.mesh, item.texture_repeat);
         c.version = item.content_version();
         c.px = px;
+        c.repeat = item.texture_repeat;
         ++_built;
     }
     c.frame = _frame;

@@ -23,7 +23,8 @@ struct Batch {
 
 // Turns a flattened tree into the fewest draws its order allows, with no graphics calls, so
 // the work of a frame can be measured and tested apart from the GPU. Items' triangles are
-// kept between frames until the item records anew or its scale or glyph atlas changes.
+// kept between frames until the item records anew, or its scale, texture repeat or glyph atlas
+// changes.
 class Batcher {
   public:
     struct Hooks {
@@ -47,6 +48,7 @@ class Batcher {
     struct CachedMesh {
         uint64_t version = 0;
         float px = 0;
+        bool repeat = false;
         uint64_t frame = 0;
         Mesh mesh;
     };

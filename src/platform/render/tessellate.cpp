@@ -149,14 +149,14 @@ void stroke(Builder& b, std::vector<Vec2> pts, std::vector<Color> cols, float wi
     }
 }
 
-void polygon(Builder& b, const PolygonCmd& c) {
+void polygon(Builder& b, const PolygonCmd& c, bool repeat) {
     const size_t n = c.points.size();
     if (n < 3 || !all_finite(c.points)) return;
     if (c.colors.size() != 1 && c.colors.size() != n) return;
     if (!c.uvs.empty() && c.uvs.size() != n) return;
     const std::vector<uint32_t> idx = triangulate(c.points);
     if (idx.empty()) return;
-    MeshPart& p = b.part(c.texture, false);
+    MeshPart& p = b.part(c.texture, repeat && c.texture.valid());
     const uint32_t base = uint32_t(p.vertices.size());
     for (size_t i = 0; i < n; ++i)
         b.vertex(p, c.points[i], c.uvs.empty() ? Vec2{} : c.uvs[i],
@@ -183,7 +183,7 @@ void texture_rect(Builder& b, const TextureRectCmd& c) {
     Builder::quad(p, a, bb, cc, d);
 }
 
-void triangles(Builder& b, const TrianglesCmd& c) {
+void triangles(Builder& b, const TrianglesCmd& c, bool repeat) {
     const size_t n = c.points.size();
     if (n == 0 || !all_finite(c.points)) return;
     if (c.colors.size() != 1 && c.colors.size() != n) return;
@@ -191,7 +191,7 @@ void triangles(Builder& b, const TrianglesCmd& c) {
     if (c.indices.empty() ? n % 3 != 0 : c.indices.size() % 3 != 0) return;
     for (int32_t i : c.indices)
         if (i < 0 || size_t(i) >= n) return;
-    MeshPart& p = b.part(c.texture, false);
+    MeshPart& p = b.part(c.texture, repeat && c.texture.valid());
     const uint32_t base = uint32_t(p.vertices.size());
     for (size_t i = 0; i < n; ++i)
         b.vertex(p, c.points[i], c.uvs.empty() ? Vec2{} : c.uvs[i],
@@ -345,7 +345,8 @@ std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail) {
     return out;
 }
 
-void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out) {
+void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
+                bool repeat) {
     out.clear();
     Builder b(out);
     const float base_px = px;
@@ -354,7 +355,7 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             b.xf = c->xform;
             px = base_px * c->xform.max_scale();
         } else if (const auto* c = std::get_if<PolygonCmd>(&cmd)) {
-            polygon(b, *c);
+            polygon(b, *c, repeat);
         } else if (const auto* c = std::get_if<LineCmd>(&cmd)) {
             stroke(b, {c->from, c->to}, {c->color}, c->width, c->antialiased, false, px);
         } else if (const auto* c = std::get_if<PolylineCmd>(&cmd)) {
@@ -371,13 +372,13 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             texture_rect(b, *c);
         } else if (const auto* c = std::get_if<QuadCmd>(&cmd)) {
             if (!c->texture.valid()) continue;
-            MeshPart& p = b.part(c->texture, false);
+            MeshPart& p = b.part(c->texture, repeat);
             uint32_t v[4];
             for (int k = 0; k < 4; ++k)
                 v[k] = b.vertex(p, c->points[size_t(k)], c->uvs[size_t(k)], c->colors[size_t(k)]);
             Builder::quad(p, v[0], v[1], v[2], v[3]);
         } else if (const auto* c = std::get_if<TrianglesCmd>(&cmd)) {
-            triangles(b, *c);
+            triangles(b, *c, repeat);
         } else if (const auto* c = std::get_if<StyleBoxCmd>(&cmd)) {
             style_box(b, *c, px);
         } else if (const auto* c = std::get_if<TextCmd>(&cmd)) {

@@ -62,7 +62,9 @@ std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail);
 
 // Builds the triangles of a command list in local coordinates. px is how many target pixels
 // one local unit covers, which sets the width of anti-aliasing fringes and the glyph size.
+// repeat makes the textures of polygons, quads and triangles repeat past their edges.
 // Malformed commands (wrong colour or uv counts, bad indices, non-finite points) draw nothing.
-void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out);
+void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
+                bool repeat = false);
 
 }  // namespace render

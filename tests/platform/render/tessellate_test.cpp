@@ -81,10 +81,10 @@ TEST(RoundedRect, RadiusIsCappedAndZeroGivesCorners) {
     EXPECT_NEAR(max_y, 60, 1e-3);
 }
 
-render::Mesh build(const std::vector<render::DrawCommand>& cmds, float px = 1) {
+render::Mesh build(const std::vector<render::DrawCommand>& cmds, float px = 1, bool repeat = false) {
     render::GlyphTextures glyphs;
     render::Mesh m;
-    render::tessellate(cmds, px, glyphs, m);
+    render::tessellate(cmds, px, glyphs, m, repeat);
     return m;
 }
 
@@ -158,6 +158,22 @@ TEST(Tessellate, TexturedRectsTileCropAndShareParts) {
     EXPECT_FLOAT_EQ(crop[2].u, 0.75f);
     EXPECT_FLOAT_EQ(crop[2].v, 0.75f);
     EXPECT_FLOAT_EQ(m.parts[1].vertices[6].u, 1);
+}
+
+TEST(Tessellate, ItemRepeatAppliesToTexturedShapesOnly) {
+    const render::Texture tex = render::Texture::from_pixels(1, 1, {255, 255, 255, 255});
+    const std::vector<Vec2> tri{{0, 0}, {10, 0}, {0, 10}};
+    const std::vector<render::DrawCommand> cmds{
+        render::PolygonCmd{tri, {{}}, {{0, 0}, {5, 0}, {0, 5}}, tex},
+        render::PolygonCmd{tri, {{}}, {}, {}},
+        render::TextureRectCmd{tex, {{0, 0}, {4, 4}}, {}, {}, false},
+    };
+    const render::Mesh m = build(cmds, 1, true);
+    ASSERT_EQ(m.parts.size(), 3u);
+    EXPECT_TRUE(m.parts[0].repeat);
+    EXPECT_FALSE(m.parts[1].repeat) << "untextured";
+    EXPECT_FALSE(m.parts[2].repeat) << "a stretched texture rect";
+    EXPECT_FALSE(build(cmds).parts[0].repeat);
 }
 
 TEST(Tessellate, StyleBoxLayersShadowFillBorderAndFringe) {
