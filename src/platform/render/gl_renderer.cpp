@@ -73,6 +73,7 @@ struct GlRenderer::Program {
 struct GlRenderer::GlTexture {
     GLuint id = 0;
     uint32_t version = 0;
+    std::weak_ptr<const TextureData> owner;
     ~GlTexture() {
         if (id) glDeleteTextures(1, &id);
     }
@@ -210,6 +211,7 @@ unsigned GlRenderer::_texture_for(const Texture& tex) {
     const bool fresh = !slot;
     if (fresh) {
         slot = std::make_unique<GlTexture>();
+        slot->owner = tex.handle();
         glGenTextures(1, &slot->id);
     }
     glBindTexture(GL_TEXTURE_2D, slot->id);
@@ -365,6 +367,9 @@ void GlRenderer::render(Scene& scene, int fb_width, int fb_height, const Transfo
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _pass(collect(scene.root(), view), w, h, false);
     _batcher.end_frame();
+    // GPU copies of textures whose last holder let go.
+    std::erase_if(_textures, [](const auto& kv) { return kv.second->owner.expired(); });
+    _stats.textures = int(_textures.size());
 }
 
 std::vector<uint8_t> GlRenderer::read_pixels(int width, int height) const {

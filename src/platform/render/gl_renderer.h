@@ -23,6 +23,7 @@ class GlRenderer {
         int draw_calls = 0;
         int vertices = 0;
         int targets_rendered = 0;
+        int textures = 0;  // GPU copies of pixel textures held after the frame
     };
 
     // Builds the canvas shaders from shader_dir (canvas.vert, canvas.frag); null, with the

@@ -268,10 +268,10 @@ const Texture& GlyphTextures::page(const text::FontCollection& fonts, int page) 
     const text::AtlasPage& src = pages[size_t(page)];
     const uint32_t gen = fonts.atlas().generation();
     auto it = std::find_if(_entries.begin(), _entries.end(),
-                           [&](const Entry& e) { return e.fonts == &fonts && e.page == page; });
+                           [&](const Entry& e) { return e.fonts == fonts.serial() && e.page == page; });
     if (it == _entries.end()) {
-        _entries.push_back(
-            {&fonts, page, gen, src.version, Texture::from_pixels(src.size, src.size, src.rgba, false)});
+        _entries.push_back({fonts.serial(), page, gen, src.version,
+                            Texture::from_pixels(src.size, src.size, src.rgba, false)});
         return _entries.back().texture;
     }
     if (it->generation != gen || it->version != src.version) {

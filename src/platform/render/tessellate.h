@@ -44,7 +44,7 @@ class GlyphTextures {
 
   private:
     struct Entry {
-        const text::FontCollection* fonts = nullptr;
+        uint64_t fonts = 0;  // the collection's serial
         int page = 0;
         uint32_t generation = 0, version = 0;
         Texture texture;

@@ -81,6 +81,11 @@ namespace {
 int fontconfig_users = 0;
 }  // namespace
 
+FontCollection::FontCollection() {
+    static uint64_t counter = 0;
+    _serial = ++counter;
+}
+
 std::unique_ptr<FontCollection> FontCollection::create() {
     if (fontconfig_users == 0 && !FcInit()) return nullptr;
     ++fontconfig_users;

@@ -85,6 +85,23 @@ TEST_F(Gl, UnchangedItemsReuseTheirTrianglesAndBatch) {
     expect_near(at(px, 55, 55), {0, 1, 0, 1}, "moved item");
 }
 
+TEST_F(Gl, TexturesLeaveTheGpuWithTheirLastHolder) {
+    render::Scene scene;
+    CanvasItem& item = scene.root().add_child();
+    auto tex = std::make_shared<render::Texture>(render::Texture::from_pixels(1, 1, {255, 0, 0, 255}));
+    item.set_draw([&tex](CanvasItem& ci) { ci.draw_texture_rect(*tex, {{0, 0}, {8, 8}}); });
+    auto px = draw(scene);
+    expect_near(at(px, 4, 4), {1, 0, 0, 1}, "texture drawn");
+    const int held = renderer->stats().textures;
+    EXPECT_GE(held, 1);
+    // The item redraws without it and the last copy goes.
+    tex.reset();
+    item.set_draw([](CanvasItem& ci) { ci.draw_rect({{0, 0}, {8, 8}}, {0, 1, 0, 1}); });
+    px = draw(scene);
+    expect_near(at(px, 4, 4), {0, 1, 0, 1}, "redrawn");
+    EXPECT_EQ(renderer->stats().textures, held - 1);
+}
+
 TEST_F(Gl, RenderTargetsServeAsTextures) {
     render::Scene scene;
     render::RenderTarget& rt = scene.add_target(16, 16);

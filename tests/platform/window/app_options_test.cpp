@@ -24,6 +24,7 @@ TEST(AppOptions, ParsesTheProgramsCommandLine) {
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--data"}, "--data needs a folder"},
         {{"--fullscreen"}, "unknown argument: --fullscreen"},
+        {{"--shaders", "x"}, "unknown argument: --shaders"},
     };
     for (const Case& c : bad) {
         const auto r = app::parse_options(c.args);
