@@ -73,7 +73,7 @@ void Batcher::build(const std::vector<DrawOp>& ops, const Hooks& hooks) {
             if (plain) {
                 // The plain shader samples per vertex, so a part needs only its own slot free or equal.
                 const bool own = part.source == Source::TEXTURE, text = part.source == Source::GLYPHS;
-                const bool fits = b && !b->material && (b->material == key) &&
+                const bool fits = b && !b->material &&
                                   (!own || !b->texture.valid() ||
                                    (b->texture == part.texture && b->repeat == part.repeat)) &&
                                   (!text || !b->glyphs.valid() || b->glyphs == part.texture);

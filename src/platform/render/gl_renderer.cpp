@@ -190,13 +190,13 @@ GlRenderer::~GlRenderer() {
 
 GlRenderer::Program* GlRenderer::_program_for(const Material* material) {
     if (!material || !material->shader) return _plain.get();
-    const uint64_t id = material->shader->id();
-    auto it = _programs.find(id);
+    const std::string& source = material->shader->fragment();
+    auto it = _programs.find(source);
     if (it == _programs.end()) {
         std::string log;
-        auto prog = _link(_vertex_source, material->shader->fragment(), log);
+        auto prog = _link(_vertex_source, source, log);
         if (!prog) _errors.push_back(material->shader->name() + ": " + log);
-        it = _programs.emplace(id, std::move(prog)).first;
+        it = _programs.emplace(source, std::move(prog)).first;
     }
     return it->second ? it->second.get() : _plain.get();
 }
@@ -220,9 +220,6 @@ unsigned GlRenderer::_texture_for(const Texture& tex) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      tex.pixels().data());
         if (tex.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        tex.mipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         slot->version = tex.version();
     }
     return slot->id;

@@ -57,7 +57,8 @@ class GlRenderer {
     void _draw(const Batch& batch, Program& program, int w, int h, bool flip);
 
     std::unique_ptr<Program> _plain;
-    std::unordered_map<uint64_t, std::unique_ptr<Program>> _programs;  // by shader id; null if broken
+    // By fragment source, so equal shaders share a program; null when it did not build.
+    std::unordered_map<std::string, std::unique_ptr<Program>> _programs;
     std::string _vertex_source;
     std::unordered_map<uint64_t, std::unique_ptr<GlTexture>> _textures;  // by texture id
     std::unordered_map<uint64_t, std::unique_ptr<GlTarget>> _targets;    // by target texture id
