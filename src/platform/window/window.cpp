@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace window {
@@ -41,7 +42,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* error)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!o.headless) flags |= SDL_WINDOW_RESIZABLE;
-    const int width = o.width > 0 ? o.width : 540, height = o.height > 0 ? o.height : 1170;
+    int width = o.width, height = o.height;
+    if (width <= 0 || height <= 0) {
+        height = int(LOGICAL_H / 2);
+        SDL_Rect usable{};
+        if (!o.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+            height = std::min(height, usable.h * 9 / 10);
+        height = std::max(height, 64);
+        width = int(float(height) * LOGICAL_W / LOGICAL_H + 0.5f);
+    }
     w->_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags);
     if (!w->_window) return fail("window");
