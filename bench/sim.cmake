@@ -1,0 +1,1 @@
+carrom_bench(sim carrom_physics)
