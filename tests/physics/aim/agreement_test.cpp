@@ -1,4 +1,4 @@
-// The guide against the simulation: seeded single-contact shots on sparse "club4" boards, each
+// The guide against the simulation: seeded single-contact shots on sparse boards of each size, each
 // aimed to send one coin roughly toward a top pocket. The share of shots where the guide's pocket
 // for the coin is where the simulated coin went (or both keep it out) is printed and held above a
 // floor a little below the measured share.
@@ -46,8 +46,8 @@ Point unit(Point v) {
 
 // One to three coins apart from each other; the first is struck so that it leaves toward a pocket
 // with a small error. Nothing when the striker cannot reach that contact cleanly.
-std::optional<Shot> draw(Rng& rng) {
-    const BoardGeo& g = CLUB4;
+std::optional<Shot> draw(Rng& rng, std::string_view size) {
+    const BoardGeo& g = size_geo(size);
     const int n = 1 + rng.below(3);
     std::vector<Placed> coins;
     while (static_cast<int>(coins.size()) < n) {
@@ -58,7 +58,7 @@ std::optional<Shot> draw(Rng& rng) {
         if (apart) coins.push_back(c);
     }
     Shot shot;
-    shot.s = board({});
+    shot.s = board({}, true, true, size);
     for (const Placed& c : coins) {
         BoardCoin& b = shot.s.coins[static_cast<std::size_t>(c.id)];
         b = {c.id, b.k, c.x, c.y, false};
@@ -96,11 +96,21 @@ std::optional<int> simulated(const Shot& shot) {
     return -1;
 }
 
-TEST(GuideAgreement, PredictedPocketsMatchTheSimulation) {
-    Rng rng{20261230};
-    int shots = 0, agree = 0, drops = 0, predicted = 0, promised_out = 0;
-    for (int tries = 0; tries < 20000 && shots < 400; ++tries) {
-        const std::optional<Shot> shot = draw(rng);
+struct Tally {
+    int shots = 0;
+    int agree = 0;
+    int drops = 0;         // the simulated coin dropped
+    int predicted = 0;     // the guide said it would
+    int promised_out = 0;  // the guide said it would and it did not drop there
+
+    double share() const { return static_cast<double>(agree) / shots; }
+};
+
+Tally measure(std::string_view size, std::uint64_t seed) {
+    Rng rng{seed};
+    Tally n;
+    for (int tries = 0; tries < 20000 && n.shots < 400; ++tries) {
+        const std::optional<Shot> shot = draw(rng, size);
         if (!shot) continue;
         const Guide::GuideOutput g = build(shot->s, shot->from, shot->aim, shot->power);
         // The guide must see the intended contact, with a sure coin line.
@@ -109,24 +119,39 @@ TEST(GuideAgreement, PredictedPocketsMatchTheSimulation) {
         if (g.segs[1].a.x != c.x || g.segs[1].a.y != c.y) continue;
         const std::optional<int> sim = simulated(*shot);
         if (!sim) continue;
-        ++shots;
-        drops += *sim >= 0 ? 1 : 0;
-        predicted += g.segs[1].pocket >= 0 ? 1 : 0;
-        agree += g.segs[1].pocket == *sim ? 1 : 0;
-        promised_out += g.segs[1].pocket >= 0 && g.segs[1].pocket != *sim ? 1 : 0;
+        const int guess = g.segs[1].pocket;
+        ++n.shots;
+        n.drops += *sim >= 0 ? 1 : 0;
+        n.predicted += guess >= 0 ? 1 : 0;
+        n.agree += guess == *sim ? 1 : 0;
+        n.promised_out += guess >= 0 && guess != *sim ? 1 : 0;
     }
-    const double share = static_cast<double>(agree) / shots;
     std::printf(
-        "guide agreement: %d of %d shots (%.3f); %d dropped, %d predicted to drop, %d of those missed\n",
-        agree, shots, share, drops, predicted, promised_out);
-    ASSERT_GE(shots, 300);
-    // Both kinds of outcome must be well represented for the share to mean anything.
-    EXPECT_GE(drops, shots / 5);
-    EXPECT_LE(drops, shots * 4 / 5);
-    // Measured 0.895: the misses are banks and fast mouths the guide does not promise.
-    EXPECT_GE(share, 0.87);
-    // A glowing pocket that the shot then misses is the error a player notices most.
-    EXPECT_LE(promised_out, shots / 50);
+        "guide agreement on %s: %d of %d shots (%.3f); %d dropped, %d predicted to drop, %d of those "
+        "missed\n",
+        std::string(size).c_str(), n.agree, n.shots, n.share(), n.drops, n.predicted, n.promised_out);
+    return n;
+}
+
+TEST(GuideAgreement, PredictedPocketsMatchTheSimulation) {
+    // Floors a little below the measured shares (0.895, 0.927, 0.943, 0.935). On "club4" the misses
+    // are banks and fast mouths the guide does not promise; the other sizes also promise a few banks
+    // into a corner that the spinning coin then misses.
+    const struct {
+        const char* size;
+        double floor;
+        int promised_out_per;  // at most one promise missed in this many shots
+    } cases[] = {{"club4", 0.87, 50}, {"club", 0.90, 25}, {"club2", 0.92, 25}, {"club3", 0.91, 25}};
+    for (const auto& c : cases) {
+        const Tally n = measure(c.size, 20261230);
+        ASSERT_GE(n.shots, 300) << c.size;
+        // Both kinds of outcome must be well represented for the share to mean anything.
+        EXPECT_GE(n.drops, n.shots / 5) << c.size;
+        EXPECT_LE(n.drops, n.shots * 4 / 5) << c.size;
+        EXPECT_GE(n.share(), c.floor) << c.size;
+        // A glowing pocket that the shot then misses is the error a player notices most.
+        EXPECT_LE(n.promised_out, n.shots / c.promised_out_per) << c.size;
+    }
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ struct Placed {
 };
 
 // "club4" as the game plays it (exact, real rails, air) unless told otherwise.
-inline MatchState board(std::initializer_list<Placed> coins, bool real = true, bool air = true) {
+inline MatchState board(std::initializer_list<Placed> coins, bool real = true, bool air = true,
+                        std::string_view size = "club4") {
     MatchOptions o;
-    o.size = "club4";
+    o.size = size;
     o.exact = true;
     o.real = real;
     o.air = air;
