@@ -70,8 +70,12 @@ void rj_apply(SaveData& data) {
 
 const std::string& rj_id(SaveData& data, const Env& env) {
     if (data.record.rj_id.empty()) {
-        data.record.rj_id = env.new_journal_id();
-        data.record.rj_q = 0;
+        // Without an identity the numbers go on, so that no two entries ever share one.
+        std::string id = env.new_journal_id();
+        if (!id.empty()) {
+            data.record.rj_id = std::move(id);
+            data.record.rj_q = 0;
+        }
     }
     return data.record.rj_id;
 }
