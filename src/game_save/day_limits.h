@@ -20,6 +20,10 @@ enum class DayKind { staked, points };  // the record's sd_log and pd_log
 DayLog& day_log(PlayerRecord& record, DayKind kind, double unix_now);
 // Staked games begun (staked) or orbel-room points used (points) today over all devices.
 std::int64_t day_used(PlayerRecord& record, DayKind kind, double unix_now);
+// Staked games begun today over all devices, for the day's limit on them.
+inline std::int64_t staked_today(PlayerRecord& record, double unix_now) {
+    return day_used(record, DayKind::staked, unix_now);
+}
 // The part of pts that fits the day's orbel room in a ranked season; logs what was offered.
 std::int64_t orbel_room(PlayerRecord& record, std::int64_t pts, bool run, int season, double unix_now);
 // n, or a quarter of it from the 41st match of a game day outside ranked seasons.

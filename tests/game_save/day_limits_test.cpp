@@ -38,6 +38,7 @@ TEST(DayUsed, AddsOtherDevicesAsTheServerLastToldThem) {
     r.sd_log[today] = {3, 0};
     r.rj_day = Save::ServerDayCounts{today, 0, 10, 4, 0, 0};
     EXPECT_EQ(Save::day_used(r, DayKind::staked, now), 6 + 3);
+    EXPECT_EQ(Save::staked_today(r, now), 9);
     r.rj_day->day = Score::day_of(now - 86400);  // yesterday's counts no longer apply
     EXPECT_EQ(Save::day_used(r, DayKind::staked, now), 3);
     r.rj_day = Save::ServerDayCounts{today, 0, 2, 5, 0, 0};  // a stale share never goes below 0
