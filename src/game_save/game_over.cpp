@@ -5,6 +5,7 @@
 #include "content/pieces/mastery.h"
 #include "content/pieces/strikers.h"
 #include "content/score/balance.h"
+#include "content/score/saturate.h"
 #include "content/score/season.h"
 #include "content/score/stakes.h"
 #include "game_save/counters.h"
@@ -126,8 +127,10 @@ ScoreSummary score_game(SaveData& data, std::vector<std::string>& fresh, const G
     sc.season = f.season;
     sc.season_add = to_season;
     if (f.live) {
-        sc.total += in.live->points.value_or(g.total);
-        sc.season_add += in.live->season_pts.value_or(in.live->points.value_or(g.total));
+        // The server's figures are only shown, never earned; they still must not wrap.
+        sc.total = Score::sat_add(sc.total, in.live->points.value_or(g.total));
+        sc.season_add =
+            Score::sat_add(sc.season_add, in.live->season_pts.value_or(in.live->points.value_or(g.total)));
     }
     return sc;
 }
@@ -285,9 +288,9 @@ std::optional<OverReveal> score_after(SaveData& data, ScoreSummary& sc, const Ga
                                       std::vector<OverReveal>& reveals) {
     const Pieces::ProgressCounters& p = data.progress;
     const Before& b = sc.before;
-    sc.points = std::max(p.get("points"), b.points + sc.total);
+    sc.points = std::max(p.get("points"), Score::sat_add(b.points, sc.total));
     sc.orbels = std::max(Score::orbels(p, f.season), b.orbels);
-    sc.season_points = std::max(p.get(Score::season_key(f.season)), b.season + sc.season_add);
+    sc.season_points = std::max(p.get(Score::season_key(f.season)), Score::sat_add(b.season, sc.season_add));
     sc.gold_now = Score::gold(p);
 
     for (const std::string& name : medals_won(p, f.season)) {

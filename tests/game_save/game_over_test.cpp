@@ -200,6 +200,51 @@ TEST_F(Over, ALiveTableTakesItsOwnStakeTermsAndFigures) {
     EXPECT_TRUE(r.summary.live);
 }
 
+TEST_F(Over, ALiveTableGivesTheRankedPointsOfThePlayersSeat) {
+    struct Case {
+        std::vector<std::optional<std::int64_t>> rp;
+        int seat;
+        std::optional<std::int64_t> delta;
+    };
+    const Case cases[] = {
+        {{std::nullopt, 35}, 1, 35},
+        {{-20, 35}, 0, -20},
+        {{std::nullopt, 35}, 0, std::nullopt},  // no figure for this seat
+        {{-20}, 1, std::nullopt},               // too short
+    };
+    for (const Case& c : cases) {
+        Folder ff;
+        Save::SaveData dd;
+        std::vector<std::string> fr;
+        Save::GameOverInput in = match(true);
+        in.seat = c.seat;
+        in.state.winner = CarromEngine::team_of(in.state, c.seat);
+        Save::LiveFacts live;
+        live.rpn = 7;
+        live.rp = c.rp;
+        in.live = live;
+        const Save::OverResult r = Save::game_over(dd, fr, in, ff.env);
+        EXPECT_EQ(r.summary.score.rp_delta, c.delta);
+        EXPECT_EQ(r.summary.score.season, 7);
+        // The match began in another season than the one judged: no rank change is shown.
+        EXPECT_EQ(r.summary.score.rank0, r.summary.score.rank1);
+    }
+}
+
+TEST_F(Over, ARankReachedIsRevealed) {
+    d.mine.set("s:2", 150);
+    Save::combine(d);
+    const Save::OverResult r = over(match(true));
+    EXPECT_EQ(r.summary.score.rank0, 0);
+    EXPECT_EQ(r.summary.score.rank1, 1);
+    ASSERT_FALSE(r.reveals.empty());
+    const Save::OverReveal& last = r.reveals.back();
+    EXPECT_EQ(last.kind, "rank");
+    EXPECT_EQ(last.r, 1);
+    EXPECT_TRUE(last.peak);
+    EXPECT_EQ(last.season, 2);
+}
+
 TEST_F(Over, TheGauntletEndsAfterALossOrTheThirdRound) {
     struct Case {
         const char* what;
