@@ -25,8 +25,7 @@ std::string_view aid_name(int bit);
 
 // What a live table says of the match; absent offline.
 struct LiveFacts {
-    std::string why;                   // "" played out, "won", "left", ...
-    std::optional<bool> was_watching;  // the table's word; absent when it does not say
+    std::string why;  // "" played out, "won", "left", ...
     std::int64_t stake = 0;
     std::string venue;  // empty: the chosen venue
     std::int64_t refund = 0;
@@ -57,7 +56,6 @@ struct AidUse {
 struct GameOverInput {
     CarromEngine::MatchState state;  // as the match ended
     int seat = 0;                    // the player's seat
-    bool watching = false;           // a spectator, when the live table does not say
     std::string way;                 // the way played
     std::string level;               // the computer's level word ("easy", "adaptive", "hard")
     Score::GameTally tally;          // the player's shots as counted in play
