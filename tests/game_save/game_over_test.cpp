@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "content/score/balance.h"
@@ -387,6 +388,35 @@ TEST_F(Over, FastestWinIsANewBestOnlyWhenItBeatsAnEarlierOne) {
         for (const auto& ch : r.summary.chips) chip = chip || ch.id == "fastest";
         EXPECT_EQ(chip, c.chip);
     }
+}
+
+TEST_F(Over, TheAidsBillListsEachAidUsedInItsOwnOrder) {
+    Save::GameOverInput in = staked(true);
+    in.aids = {{Save::AID_PRECISE, 3, 0}, {Save::AID_GUIDED, 2, 10}};
+    const Save::OverResult r = over(in);
+    ASSERT_EQ(r.summary.score.aids.size(), 2u);
+    EXPECT_EQ(r.summary.score.aids[0].name, "Guided aim");
+    EXPECT_EQ(r.summary.score.aids[0].gold, 10);
+    EXPECT_EQ(r.summary.score.aids[1].name, "Precision stage");
+    EXPECT_EQ(r.summary.score.aids[1].uses, 3);
+}
+
+TEST_F(Over, FreestyleShowsPointsAndTheWebNotesTheSecondMatch) {
+    Save::GameOverInput in = match(false, 0);
+    in.way = "freestyle";
+    in.state = CarromEngine::create(0, "freestyle");
+    in.state.phase = "over";
+    in.state.winner = 1;
+    in.state.score = std::array<std::int64_t, 2>{95, 160};
+    in.web = true;
+    const Save::OverResult first = over(in);
+    EXPECT_EQ(first.summary.line, "95 to 160");
+    EXPECT_EQ(first.summary.sunk, 95);
+    EXPECT_TRUE(first.summary.points);
+    EXPECT_FALSE(first.summary.app_note);
+    for (const auto& chip : first.summary.chips) EXPECT_NE(chip.id, "pocketed");
+    EXPECT_TRUE(over(in).summary.app_note);
+    EXPECT_EQ(d.settings.web_games, 2);
 }
 
 TEST(OverTexts, StatsLine) {
