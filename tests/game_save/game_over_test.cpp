@@ -282,7 +282,9 @@ TEST_F(Over, TheGauntletEndsAfterALossOrTheThirdRound) {
         EXPECT_EQ(dd.progress.get("gauntlets"), c.wins_after == 3 ? 1 : 0);
         EXPECT_EQ(acc.gauntlet.has_value(), !c.done);
         EXPECT_EQ(dd.record.gauntlet.has_value(), !c.done);
-        if (!c.done) EXPECT_EQ(dd.record.gauntlet->round, c.round + 1);
+        if (!c.done) {
+            EXPECT_EQ(dd.record.gauntlet->round, c.round + 1);
+        }
         EXPECT_FALSE(r.adapt);
     }
 }
