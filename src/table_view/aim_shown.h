@@ -1,7 +1,7 @@
 #pragma once
 // The aim shown on the table: set by whichever side aims (the player's touch, the computer, a live
 // rival) and only read by the overlays and the striker's placement.
-namespace TableView {
+namespace table_view {
 
 struct AimShown {
     bool aiming = false;  // a pull reaches beyond the dead zone
@@ -12,4 +12,4 @@ struct AimShown {
     double sx = 500.0;    // the striker's place on its baseline
 };
 
-}  // namespace TableView
+}  // namespace table_view

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-namespace TableView {
+namespace table_view {
 
 render::Vec2 BoardXform::bp(double x, double y) const {
     if (flip) {
@@ -27,4 +27,4 @@ double BoardXform::sa(double a) const {
     return flip ? a + std::numbers::pi : a;
 }
 
-}  // namespace TableView
+}  // namespace table_view

@@ -3,7 +3,7 @@
 // `origin`; `flip` shows it turned by a half turn, so a player at seat 1 sees their baseline below.
 #include "platform/render/geometry.h"
 
-namespace TableView {
+namespace table_view {
 
 inline constexpr double FRAME = 20.0;  // board units of frame around the playing surface
 inline constexpr double SPAN = 1000.0 + 2.0 * FRAME;
@@ -25,4 +25,4 @@ struct BoardXform {
     double sa(double a) const;
 };
 
-}  // namespace TableView
+}  // namespace table_view

@@ -5,7 +5,7 @@
 
 #include "physics/seats.h"
 
-namespace TableView {
+namespace table_view {
 
 namespace {
 // Just clear of a coin rather than touching it exactly, so rounding never puts it back inside.
@@ -36,4 +36,4 @@ double valid_x(const CarromEngine::MatchState& s, int seat, double x) {
     return best;
 }
 
-}  // namespace TableView
+}  // namespace table_view

@@ -9,7 +9,7 @@
 #include "table_view/placement.h"
 #include "wire/hex_double.h"
 
-namespace TableView {
+namespace table_view {
 
 using CarromEngine::Point;
 
@@ -303,4 +303,4 @@ bool TableInput::step(double elapsed) {
     return false;
 }
 
-}  // namespace TableView
+}  // namespace table_view

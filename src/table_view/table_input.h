@@ -15,7 +15,7 @@
 #include "table_view/aim_shown.h"
 #include "table_view/board_xform.h"
 
-namespace TableView {
+namespace table_view {
 
 inline constexpr double GRAB_RADII = 2.4;   // striker radii around its centre that start a pull
 inline constexpr double GRAB_DP = 30.0;     // but never less than this
@@ -138,4 +138,4 @@ class TableInput {
 nlohmann::ordered_json aim_message(const AimShown& a, int stage, int aids);
 nlohmann::ordered_json shoot_message(std::int64_t n, const ShotInput& s, int aids);
 
-}  // namespace TableView
+}  // namespace table_view

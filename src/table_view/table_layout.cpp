@@ -5,7 +5,7 @@
 
 #include "physics/constants.h"
 
-namespace TableView {
+namespace table_view {
 
 TableLayout layout_table(const LayoutInput& in) {
     TableLayout l;
@@ -76,4 +76,4 @@ TableLayout layout_table(const LayoutInput& in) {
     return l;
 }
 
-}  // namespace TableView
+}  // namespace table_view

@@ -6,7 +6,7 @@
 #include "platform/render/geometry.h"
 #include "table_view/board_xform.h"
 
-namespace TableView {
+namespace table_view {
 
 // Heights in points that a match screen needs besides the board, normal and compact.
 inline constexpr double PLAY_FIXED = 300 + 16 + 56 + 24 + 64 + 160 + 30 + 132 + 10;
@@ -71,4 +71,4 @@ struct TableLayout {
 
 TableLayout layout_table(const LayoutInput& in);
 
-}  // namespace TableView
+}  // namespace table_view

@@ -9,7 +9,7 @@
 
 namespace tv_test {
 
-struct FakeHost : TableView::TableHost {
+struct FakeHost : table_view::TableHost {
     CarromEngine::MatchState s;
     bool is_live = false;
     bool mine = true;
@@ -17,7 +17,7 @@ struct FakeHost : TableView::TableHost {
     bool is_blocked = false;
     double now = 1000;
     double left_ms = 1e9;
-    std::vector<TableView::ShotInput> shots;
+    std::vector<table_view::ShotInput> shots;
     std::vector<nlohmann::ordered_json> sent;
     std::vector<std::string> banners, sounds;
     std::vector<int> buzzes;
@@ -40,7 +40,7 @@ struct FakeHost : TableView::TableHost {
     void ring(render::Vec2, render::Color, double, double, double, double) override { ++rings; }
     void send_table(const nlohmann::ordered_json& m) override { sent.push_back(m); }
     void coached_shot() override { ++coached; }
-    void start_shot(const TableView::ShotInput& shot) override { shots.push_back(shot); }
+    void start_shot(const table_view::ShotInput& shot) override { shots.push_back(shot); }
 };
 
 }  // namespace tv_test

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace TableView;
+using namespace table_view;
 using CarromEngine::Point;
 using window::InputEvent;
 

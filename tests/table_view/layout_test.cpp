@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace TableView;
+using namespace table_view;
 
 struct LayoutCase {
     const char* name;
