@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "content/pieces/strikers.h"
 #include "content/pieces/venues.h"
+#include "content/score/piece_material.h"
 #include "content/score/place_material.h"
 
 namespace table_view {
@@ -10,6 +12,12 @@ namespace table_view {
 render::Texture white_texture() {
     return render::Texture::from_pixels(WHITE_SIDE, WHITE_SIDE,
                                         std::vector<uint8_t>(size_t(WHITE_SIDE) * WHITE_SIDE * 4, 255), true);
+}
+
+std::vector<std::shared_ptr<render::Material>> piece_warm_list(ShaderLib& lib) {
+    return {lib.convert(Pieces::coin_material(Pieces::DEFAULT_SET, "w")),
+            lib.convert(Pieces::striker_material(Pieces::STRIKERS[0].id)), lib.material(Pieces::SHADER_GLASS),
+            lib.convert(Pieces::showcase_material(Pieces::STRIKERS[0].id))};
 }
 
 namespace {

@@ -91,4 +91,8 @@ class TableView {
 // A 64 x 64 opaque white texture.
 render::Texture white_texture();
 
+// The piece materials drawn once at start-up besides the table's own: the default set's white coin,
+// the first striker, a bare clear striker and the first striker's showcase.
+std::vector<std::shared_ptr<render::Material>> piece_warm_list(ShaderLib& lib);
+
 }  // namespace table_view
