@@ -49,10 +49,11 @@ std::vector<Vec2> circle(Vec2 c, float r, int n) {
 }
 
 Color hsv(float h, float s, float v) {
-    const float r = std::clamp(std::fabs(std::fmod(h * 6 + 0, 6.0f) - 3) - 1, 0.0f, 1.0f);
-    const float g = std::clamp(2 - std::fabs(std::fmod(h * 6 + 4, 6.0f) - 3) - 0, 0.0f, 1.0f);
-    const float b = std::clamp(2 - std::fabs(std::fmod(h * 6 + 2, 6.0f) - 3) - 0, 0.0f, 1.0f);
-    return {v * (1 - s + s * r), v * (1 - s + s * g), v * (1 - s + s * b), 1};
+    auto channel = [&](float n) {
+        const float k = std::fmod(n + h * 6, 6.0f);
+        return v - v * s * std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
+    };
+    return {channel(5), channel(3), channel(1), 1};
 }
 
 const Color CREAM = Color::rgb8(0xF6, 0xEE, 0xDC);

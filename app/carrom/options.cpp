@@ -7,7 +7,7 @@ const char* const DEMOS[] = {"canvas"};
 }
 
 std::string usage() {
-    return "usage: carrom [--headless] [--demo canvas] [--screenshot FILE] [--data DIR] [--shaders DIR]\n";
+    return "usage: carrom [--headless] [--demo canvas] [--screenshot FILE] [--data DIR]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
@@ -31,8 +31,6 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return fail("--screenshot needs a file");
         } else if (a == "--data") {
             if (!value(o.data_dir)) return fail("--data needs a folder");
-        } else if (a == "--shaders") {
-            if (!value(o.shader_dir)) return fail("--shaders needs a folder");
         } else {
             return fail("unknown argument: " + a);
         }

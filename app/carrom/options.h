@@ -11,7 +11,7 @@ struct Options {
     std::string demo;        // a named demo scene instead of the game
     std::string screenshot;  // write a PNG of the first frame here, then quit
     std::string data_dir;    // the user data folder, handed to the services that keep files
-    std::string shader_dir = CARROM_SHADER_DIR;
+    std::string shader_dir = CARROM_SHADER_DIR;  // the repository's shaders/
 };
 
 struct ParseResult {

@@ -11,17 +11,15 @@ namespace app {
 
 namespace {
 struct Stage {
-    std::unique_ptr<window::Window> win;
+    window::Window* win = nullptr;
     std::unique_ptr<render::GlRenderer> renderer;
     std::unique_ptr<text::FontCollection> fonts;
     render::Scene scene;
 };
 
-std::unique_ptr<Stage> open_stage(const window::WindowOptions& wo, const std::string& shader_dir,
-                                  std::string& error) {
+std::unique_ptr<Stage> open_stage(window::Window& win, const std::string& shader_dir, std::string& error) {
     auto s = std::make_unique<Stage>();
-    s->win = window::Window::open(wo, &error);
-    if (!s->win) return nullptr;
+    s->win = &win;
     s->renderer = render::GlRenderer::create(shader_dir, &error);
     if (!s->renderer) return nullptr;
     s->fonts = text::FontCollection::create();
@@ -59,14 +57,10 @@ render::CanvasItem& touch_marker(render::Scene& scene) {
 }
 }  // namespace
 
-bool demo_screenshot(const std::string& shader_dir, const std::string& png_path, int width, int height,
+bool demo_screenshot(window::Window& win, const std::string& shader_dir, const std::string& png_path,
                      std::string* error) {
     std::string why;
-    window::WindowOptions wo;
-    wo.headless = true;
-    wo.width = width;
-    wo.height = height;
-    auto stage = open_stage(wo, shader_dir, why);
+    auto stage = open_stage(win, shader_dir, why);
     bool ok = stage != nullptr;
     if (ok) {
         draw_frame(*stage);
@@ -80,7 +74,8 @@ int run(const Options& o) {
     window::WindowOptions wo;
     wo.headless = o.headless;
     std::string error;
-    auto stage = open_stage(wo, o.shader_dir, error);
+    auto win = window::Window::open(wo, &error);
+    auto stage = win ? open_stage(*win, o.shader_dir, error) : nullptr;
     if (!stage) {
         std::fprintf(stderr, "carrom: %s\n", error.c_str());
         return 1;

@@ -35,6 +35,12 @@ std::unique_ptr<CanvasItem> CanvasItem::remove_child(CanvasItem& child) {
     return out;
 }
 
+Transform2D CanvasItem::global_transform() const {
+    Transform2D xf = transform;
+    for (const CanvasItem* p = _parent; p; p = p->_parent) xf = p->transform * xf;
+    return xf;
+}
+
 void CanvasItem::set_draw(DrawFn fn) {
     _draw = std::move(fn);
     _redraw = true;

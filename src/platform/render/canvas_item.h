@@ -51,6 +51,12 @@ class CanvasItem {
     Rect2 clip_rect;                     // local coordinates, for Clip::RECT
     std::vector<Vec2> clip_polygon;      // local coordinates, for Clip::POLYGON
     std::shared_ptr<Material> material;  // applies to this item's own drawing
+    // Textures of this item's polygons, quads and triangles repeat past their edges (texture
+    // rects choose for themselves).
+    bool texture_repeat = false;
+
+    // The item's transform composed with its ancestors': local coordinates to the root's.
+    Transform2D global_transform() const;
 
     // Recording. Outside a draw callback these append to the kept list, until the next redraw.
     void draw_polygon(std::vector<Vec2> points, std::vector<Color> colors, std::vector<Vec2> uvs = {},

@@ -11,8 +11,6 @@
 namespace render {
 
 namespace {
-constexpr uint64_t MESH_KEEP_FRAMES = 120;
-
 std::optional<std::string> read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -60,7 +58,7 @@ void set_blend(Blend b) {
 
 struct GlRenderer::Program {
     GLuint id = 0;
-    GLint u_ndc = -1, u_texture = -1;
+    GLint u_ndc = -1, u_texture = -1, u_glyphs = -1;
     std::map<std::string, GLint> uniforms;
     ~Program() {
         if (id) glDeleteProgram(id);
@@ -75,6 +73,7 @@ struct GlRenderer::Program {
 struct GlRenderer::GlTexture {
     GLuint id = 0;
     uint32_t version = 0;
+    std::weak_ptr<const TextureData> owner;
     ~GlTexture() {
         if (id) glDeleteTextures(1, &id);
     }
@@ -87,15 +86,6 @@ struct GlRenderer::GlTarget {
         if (tex) glDeleteTextures(1, &tex);
         if (fbo) glDeleteFramebuffers(1, &fbo);
     }
-};
-
-struct GlRenderer::Batch {
-    Program* program = nullptr;
-    const Material* material = nullptr;
-    GLuint texture = 0;
-    GLuint sampler = 0;
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
 };
 
 std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shader_dir, std::string* error) {
@@ -143,6 +133,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shader_dir, st
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, source)));
     glBindVertexArray(0);
     return r;
 }
@@ -162,6 +155,7 @@ std::unique_ptr<GlRenderer::Program> GlRenderer::_link(const std::string& vs, co
     glBindAttribLocation(p, 0, "a_pos");
     glBindAttribLocation(p, 1, "a_uv");
     glBindAttribLocation(p, 2, "a_color");
+    glBindAttribLocation(p, 3, "a_source");
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
@@ -178,6 +172,7 @@ std::unique_ptr<GlRenderer::Program> GlRenderer::_link(const std::string& vs, co
     prog->id = p;
     prog->u_ndc = glGetUniformLocation(p, "u_ndc");
     prog->u_texture = glGetUniformLocation(p, "u_texture");
+    prog->u_glyphs = glGetUniformLocation(p, "u_glyphs");
     return prog;
 }
 
@@ -195,13 +190,13 @@ GlRenderer::~GlRenderer() {
 
 GlRenderer::Program* GlRenderer::_program_for(const Material* material) {
     if (!material || !material->shader) return _plain.get();
-    const uint64_t id = material->shader->id();
-    auto it = _programs.find(id);
+    const std::string& source = material->shader->fragment();
+    auto it = _programs.find(source);
     if (it == _programs.end()) {
         std::string log;
-        auto prog = _link(_vertex_source, material->shader->fragment(), log);
+        auto prog = _link(_vertex_source, source, log);
         if (!prog) _errors.push_back(material->shader->name() + ": " + log);
-        it = _programs.emplace(id, std::move(prog)).first;
+        it = _programs.emplace(source, std::move(prog)).first;
     }
     return it->second ? it->second.get() : _plain.get();
 }
@@ -216,6 +211,7 @@ unsigned GlRenderer::_texture_for(const Texture& tex) {
     const bool fresh = !slot;
     if (fresh) {
         slot = std::make_unique<GlTexture>();
+        slot->owner = tex.handle();
         glGenTextures(1, &slot->id);
     }
     glBindTexture(GL_TEXTURE_2D, slot->id);
@@ -224,9 +220,6 @@ unsigned GlRenderer::_texture_for(const Texture& tex) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      tex.pixels().data());
         if (tex.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        tex.mipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         slot->version = tex.version();
     }
     return slot->id;
@@ -236,34 +229,24 @@ unsigned GlRenderer::_sampler_for(const Texture& tex, bool repeat) const {
     return _samplers[(repeat ? 1 : 0) | (tex.mipmaps() && !tex.target() ? 2 : 0)];
 }
 
-const Mesh& GlRenderer::_mesh_for(CanvasItem& item, float px) {
-    CachedMesh& c = _meshes[item.id()];
-    const bool scale_moved = std::fabs(c.px - px) > 0.01f * std::max(px, 1e-6f);
-    const bool atlas_moved = c.mesh.fonts && c.mesh.fonts->atlas().generation() != c.mesh.fonts_generation;
-    if (c.frame == 0 || c.version != item.content_version() || scale_moved || atlas_moved) {
-        tessellate(item.commands(), px, _glyphs, c.mesh);
-        c.version = item.content_version();
-        c.px = px;
-        ++_stats.meshes_built;
-    }
-    c.frame = _frame;
-    return c.mesh;
-}
-
-void GlRenderer::_flush(Batch& b) {
-    if (b.indices.empty()) return;
-    glUseProgram(b.program->id);
-    const float sy = _pass_flip ? 2.0f / float(_pass_h) : -2.0f / float(_pass_h);
-    glUniform4f(b.program->u_ndc, 2.0f / float(_pass_w), sy, -1.0f, _pass_flip ? -1.0f : 1.0f);
+void GlRenderer::_draw(const Batch& b, Program& prog, int w, int h, bool flip) {
+    glUseProgram(prog.id);
+    glUniform4f(prog.u_ndc, 2.0f / float(w), (flip ? 2.0f : -2.0f) / float(h), -1.0f, flip ? -1.0f : 1.0f);
+    const GLuint own = b.texture.valid() ? _texture_for(b.texture) : 0;
+    const GLuint glyphs = b.glyphs.valid() ? _texture_for(b.glyphs) : 0;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphs ? glyphs : _white);
+    glBindSampler(1, _samplers[0]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    glBindSampler(0, b.sampler);
-    glUniform1i(b.program->u_texture, 0);
+    glBindTexture(GL_TEXTURE_2D, own ? own : _white);
+    glBindSampler(0, own ? _sampler_for(b.texture, b.repeat) : _samplers[0]);
+    glUniform1i(prog.u_texture, 0);
+    if (prog.u_glyphs >= 0) glUniform1i(prog.u_glyphs, 1);
     set_blend(b.material ? b.material->blend : Blend::MIX);
-    if (b.material && b.program != _plain.get()) {
-        int unit = 1;
+    if (b.material && &prog != _plain.get()) {
+        int unit = 2;
         for (const auto& [name, value] : b.material->uniforms) {
-            const GLint loc = b.program->location(name);
+            const GLint loc = prog.location(name);
             if (loc < 0) continue;
             if (const auto* f = std::get_if<float>(&value))
                 glUniform1f(loc, *f);
@@ -285,104 +268,52 @@ void GlRenderer::_flush(Batch& b) {
             }
         }
     }
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * sizeof(uint32_t)), b.indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(b.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(uintptr_t(b.first) * sizeof(uint32_t)));
     ++_stats.draw_calls;
-    _stats.vertices += int(b.vertices.size());
-    b.vertices.clear();
-    b.indices.clear();
-}
-
-void GlRenderer::_stencil_shape(const std::vector<Vec2>& shape, bool increment) {
-    const auto idx = triangulate(shape);
-    Batch b;
-    b.program = _plain.get();
-    b.texture = _white;
-    b.sampler = _samplers[0];
-    for (Vec2 p : shape) b.vertices.push_back({p.x, p.y, 0, 0, 1, 1, 1, 1});
-    b.indices = idx;
-    glEnable(GL_STENCIL_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_EQUAL, _clip_depth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
-    _flush(b);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    _clip_depth += increment ? 1 : -1;
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glStencilFunc(GL_EQUAL, _clip_depth, 0xFF);
-    if (_clip_depth == 0) glDisable(GL_STENCIL_TEST);
 }
 
 void GlRenderer::_pass(const std::vector<DrawOp>& ops, int w, int h, bool flip) {
-    _pass_w = w;
-    _pass_h = h;
-    _pass_flip = flip;
-    _clip_depth = 0;
+    const Batcher::Hooks hooks{[this](const Material* m) { return _program_for(m) == _plain.get(); },
+                               [this](const Texture& t) { return _texture_for(t) != 0; }};
+    _batcher.build(ops, hooks);
+    _stats.items += _batcher.items();
+    _stats.meshes_built += _batcher.meshes_built();
+    _stats.vertices += int(_batcher.vertices().size());
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    Batch batch;
-    std::vector<const std::vector<Vec2>*> clips;
-    for (const DrawOp& op : ops) {
-        if (op.kind == DrawOp::CLIP_PUSH || op.kind == DrawOp::CLIP_POP) {
-            _flush(batch);
-            if (op.kind == DrawOp::CLIP_PUSH) {
-                clips.push_back(&op.clip);
-                _stencil_shape(op.clip, true);
-            } else if (!clips.empty()) {
-                // Counting back down over the pushed shape restores the enclosing clip.
-                const auto* shape = clips.back();
-                clips.pop_back();
-                _stencil_shape(*shape, false);
-            }
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_batcher.vertices().size() * sizeof(Vertex)),
+                 _batcher.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_batcher.indices().size() * sizeof(uint32_t)),
+                 _batcher.indices().data(), GL_STREAM_DRAW);
+    // Clips nest as stencil levels: inside n clips the stencil holds n.
+    int depth = 0;
+    for (const Batch& b : _batcher.batches()) {
+        if (b.kind == Batch::DRAW) {
+            if (b.count) _draw(b, *_program_for(b.material), w, h, flip);
             continue;
         }
-        ++_stats.items;
-        const Mesh& mesh = _mesh_for(*op.item, op.xform.max_scale());
-        const Material* mat = op.item->material.get();
-        Program* prog = _program_for(mat);
-        const Color m = op.modulate;
-        for (const MeshPart& part : mesh.parts) {
-            const GLuint tex = _texture_for(part.texture);
-            if (!tex) continue;
-            const GLuint sampler = _sampler_for(part.texture, part.repeat);
-            if (batch.program != prog || batch.material != mat || batch.texture != tex ||
-                batch.sampler != sampler) {
-                _flush(batch);
-                batch.program = prog;
-                batch.material = mat;
-                batch.texture = tex;
-                batch.sampler = sampler;
-            }
-            const auto base = uint32_t(batch.vertices.size());
-            for (const Vertex& v : part.vertices) {
-                const Vec2 p = op.xform.xform({v.x, v.y});
-                batch.vertices.push_back({p.x, p.y, v.u, v.v, v.r * m.r, v.g * m.g, v.b * m.b, v.a * m.a});
-            }
-            for (uint32_t i : part.indices) batch.indices.push_back(base + i);
-        }
+        const bool push = b.kind == Batch::CLIP_PUSH;
+        glEnable(GL_STENCIL_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_EQUAL, depth, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, push ? GL_INCR : GL_DECR);
+        if (b.count) _draw(b, *_plain, w, h, flip);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        depth += push ? 1 : -1;
+        glStencilFunc(GL_EQUAL, depth, 0xFF);
+        if (depth == 0) glDisable(GL_STENCIL_TEST);
     }
-    _flush(batch);
     glDisable(GL_STENCIL_TEST);
-}
-
-void GlRenderer::_free_stale() {
-    for (auto it = _meshes.begin(); it != _meshes.end();) {
-        if (_frame - it->second.frame > MESH_KEEP_FRAMES)
-            it = _meshes.erase(it);
-        else
-            ++it;
-    }
+    glBindVertexArray(0);
 }
 
 void GlRenderer::render(Scene& scene, int fb_width, int fb_height, const Transform2D& view) {
-    ++_frame;
     _stats = {};
     // Targets that left the scene lose their framebuffers.
     for (auto it = _targets.begin(); it != _targets.end();) {
@@ -432,7 +363,10 @@ void GlRenderer::render(Scene& scene, int fb_width, int fb_height, const Transfo
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _pass(collect(scene.root(), view), w, h, false);
-    if (_frame % MESH_KEEP_FRAMES == 0) _free_stale();
+    _batcher.end_frame();
+    // GPU copies of textures whose last holder let go.
+    std::erase_if(_textures, [](const auto& kv) { return kv.second->owner.expired(); });
+    _stats.textures = int(_textures.size());
 }
 
 std::vector<uint8_t> GlRenderer::read_pixels(int width, int height) const {

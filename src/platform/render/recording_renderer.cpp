@@ -1,6 +1,7 @@
 #include "platform/render/recording_renderer.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace render {
 
@@ -12,11 +13,24 @@ std::string num(float v) {
     if (s == "-0.00") s = "0.00";
     return s;
 }
+// Joins numbers between an opening and a closing text; built by appending, which also keeps
+// GCC 12's false -Wrestrict alarm on chained string additions away.
+std::string join(const char* open, std::initializer_list<float> values, const char* sep, const char* close) {
+    std::string s = open;
+    bool first = true;
+    for (float v : values) {
+        if (!first) s += sep;
+        s += num(v);
+        first = false;
+    }
+    s += close;
+    return s;
+}
 std::string pt(Vec2 p) {
-    return "(" + num(p.x) + "," + num(p.y) + ")";
+    return join("(", {p.x, p.y}, ",", ")");
 }
 std::string col(Color c) {
-    return "rgba(" + num(c.r) + "," + num(c.g) + "," + num(c.b) + "," + num(c.a) + ")";
+    return join("rgba(", {c.r, c.g, c.b, c.a}, ",", ")");
 }
 std::string tex(const Texture& t) {
     if (!t.valid()) return "none";
@@ -24,8 +38,7 @@ std::string tex(const Texture& t) {
            std::to_string(t.height());
 }
 std::string xf(const Transform2D& t) {
-    return "[" + num(t.a) + " " + num(t.b) + " " + num(t.c) + " " + num(t.d) + " " + num(t.tx) + " " +
-           num(t.ty) + "]";
+    return join("[", {t.a, t.b, t.c, t.d, t.tx, t.ty}, " ", "]");
 }
 std::string first_col(const std::vector<Color>& cs) {
     return cs.empty() ? "none" : col(cs[0]);

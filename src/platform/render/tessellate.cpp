@@ -21,17 +21,22 @@ class Builder {
     Builder(Mesh& out) : _out(out) {}
     Transform2D xf;
 
-    MeshPart& part(const Texture& tex, bool repeat) {
-        if (_out.parts.empty() || !(_out.parts.back().texture == tex) || _out.parts.back().repeat != repeat) {
+    MeshPart& part(const Texture& tex, bool repeat, Source glyphs = Source::NONE) {
+        const Source source = glyphs == Source::GLYPHS ? glyphs
+                              : tex.valid()            ? Source::TEXTURE
+                                                       : Source::NONE;
+        if (_out.parts.empty() || !(_out.parts.back().texture == tex) || _out.parts.back().repeat != repeat ||
+            _out.parts.back().source != source) {
             _out.parts.push_back({});
             _out.parts.back().texture = tex;
             _out.parts.back().repeat = repeat;
+            _out.parts.back().source = source;
         }
         return _out.parts.back();
     }
     static uint32_t vertex(MeshPart& p, const Transform2D& xf, Vec2 pos, Vec2 uv, Color c) {
         const Vec2 q = xf.xform(pos);
-        p.vertices.push_back({q.x, q.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
+        p.vertices.push_back({q.x, q.y, uv.x, uv.y, c.r, c.g, c.b, c.a, float(int(p.source))});
         return uint32_t(p.vertices.size() - 1);
     }
     uint32_t vertex(MeshPart& p, Vec2 pos, Vec2 uv, Color c) { return vertex(p, xf, pos, uv, c); }
@@ -144,14 +149,14 @@ void stroke(Builder& b, std::vector<Vec2> pts, std::vector<Color> cols, float wi
     }
 }
 
-void polygon(Builder& b, const PolygonCmd& c) {
+void polygon(Builder& b, const PolygonCmd& c, bool repeat) {
     const size_t n = c.points.size();
     if (n < 3 || !all_finite(c.points)) return;
     if (c.colors.size() != 1 && c.colors.size() != n) return;
     if (!c.uvs.empty() && c.uvs.size() != n) return;
     const std::vector<uint32_t> idx = triangulate(c.points);
     if (idx.empty()) return;
-    MeshPart& p = b.part(c.texture, false);
+    MeshPart& p = b.part(c.texture, repeat && c.texture.valid());
     const uint32_t base = uint32_t(p.vertices.size());
     for (size_t i = 0; i < n; ++i)
         b.vertex(p, c.points[i], c.uvs.empty() ? Vec2{} : c.uvs[i],
@@ -178,7 +183,7 @@ void texture_rect(Builder& b, const TextureRectCmd& c) {
     Builder::quad(p, a, bb, cc, d);
 }
 
-void triangles(Builder& b, const TrianglesCmd& c) {
+void triangles(Builder& b, const TrianglesCmd& c, bool repeat) {
     const size_t n = c.points.size();
     if (n == 0 || !all_finite(c.points)) return;
     if (c.colors.size() != 1 && c.colors.size() != n) return;
@@ -186,7 +191,7 @@ void triangles(Builder& b, const TrianglesCmd& c) {
     if (c.indices.empty() ? n % 3 != 0 : c.indices.size() % 3 != 0) return;
     for (int32_t i : c.indices)
         if (i < 0 || size_t(i) >= n) return;
-    MeshPart& p = b.part(c.texture, false);
+    MeshPart& p = b.part(c.texture, repeat && c.texture.valid());
     const uint32_t base = uint32_t(p.vertices.size());
     for (size_t i = 0; i < n; ++i)
         b.vertex(p, c.points[i], c.uvs.empty() ? Vec2{} : c.uvs[i],
@@ -241,7 +246,7 @@ void glyph_run(Builder& b, const TextCmd& c, float px, GlyphTextures& pages) {
         if (!ag || ag->page < 0) continue;
         const Texture& tex = pages.page(fonts, ag->page);
         if (!tex.valid()) continue;
-        MeshPart& p = b.part(tex, false);
+        MeshPart& p = b.part(tex, false, Source::GLYPHS);
         const float x0 = c.pos.x + g.x + float(ag->left) / pe, y0 = c.pos.y + g.y - float(ag->top) / pe;
         const float x1 = x0 + float(ag->w) / pe, y1 = y0 + float(ag->h) / pe;
         const float u0 = float(ag->x) / page_side, v0 = float(ag->y) / page_side;
@@ -263,10 +268,10 @@ const Texture& GlyphTextures::page(const text::FontCollection& fonts, int page) 
     const text::AtlasPage& src = pages[size_t(page)];
     const uint32_t gen = fonts.atlas().generation();
     auto it = std::find_if(_entries.begin(), _entries.end(),
-                           [&](const Entry& e) { return e.fonts == &fonts && e.page == page; });
+                           [&](const Entry& e) { return e.fonts == fonts.serial() && e.page == page; });
     if (it == _entries.end()) {
-        _entries.push_back(
-            {&fonts, page, gen, src.version, Texture::from_pixels(src.size, src.size, src.rgba, false)});
+        _entries.push_back({fonts.serial(), page, gen, src.version,
+                            Texture::from_pixels(src.size, src.size, src.rgba, false)});
         return _entries.back().texture;
     }
     if (it->generation != gen || it->version != src.version) {
@@ -340,7 +345,8 @@ std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail) {
     return out;
 }
 
-void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out) {
+void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
+                bool repeat) {
     out.clear();
     Builder b(out);
     const float base_px = px;
@@ -349,7 +355,7 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             b.xf = c->xform;
             px = base_px * c->xform.max_scale();
         } else if (const auto* c = std::get_if<PolygonCmd>(&cmd)) {
-            polygon(b, *c);
+            polygon(b, *c, repeat);
         } else if (const auto* c = std::get_if<LineCmd>(&cmd)) {
             stroke(b, {c->from, c->to}, {c->color}, c->width, c->antialiased, false, px);
         } else if (const auto* c = std::get_if<PolylineCmd>(&cmd)) {
@@ -366,13 +372,13 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             texture_rect(b, *c);
         } else if (const auto* c = std::get_if<QuadCmd>(&cmd)) {
             if (!c->texture.valid()) continue;
-            MeshPart& p = b.part(c->texture, false);
+            MeshPart& p = b.part(c->texture, repeat);
             uint32_t v[4];
             for (int k = 0; k < 4; ++k)
                 v[k] = b.vertex(p, c->points[size_t(k)], c->uvs[size_t(k)], c->colors[size_t(k)]);
             Builder::quad(p, v[0], v[1], v[2], v[3]);
         } else if (const auto* c = std::get_if<TrianglesCmd>(&cmd)) {
-            triangles(b, *c);
+            triangles(b, *c, repeat);
         } else if (const auto* c = std::get_if<StyleBoxCmd>(&cmd)) {
             style_box(b, *c, px);
         } else if (const auto* c = std::get_if<TextCmd>(&cmd)) {

@@ -7,15 +7,21 @@
 
 namespace render {
 
+// What a vertex samples; the plain shader picks by it, so untextured, textured and text
+// triangles can share one draw.
+enum class Source { NONE = 0, TEXTURE = 1, GLYPHS = 2 };
+
 struct Vertex {
     float x = 0, y = 0, u = 0, v = 0;
     float r = 1, g = 1, b = 1, a = 1;
+    float source = 0;  // a Source
 };
 
 // Triangles that share one texture and sampler mode.
 struct MeshPart {
     Texture texture;  // invalid: untextured (white)
     bool repeat = false;
+    Source source = Source::NONE;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
 };
@@ -38,7 +44,7 @@ class GlyphTextures {
 
   private:
     struct Entry {
-        const text::FontCollection* fonts = nullptr;
+        uint64_t fonts = 0;  // the collection's serial
         int page = 0;
         uint32_t generation = 0, version = 0;
         Texture texture;
@@ -56,7 +62,9 @@ std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail);
 
 // Builds the triangles of a command list in local coordinates. px is how many target pixels
 // one local unit covers, which sets the width of anti-aliasing fringes and the glyph size.
+// repeat makes the textures of polygons, quads and triangles repeat past their edges.
 // Malformed commands (wrong colour or uv counts, bad indices, non-finite points) draw nothing.
-void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out);
+void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
+                bool repeat = false);
 
 }  // namespace render

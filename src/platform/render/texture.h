@@ -43,6 +43,8 @@ class Texture {
     bool set_pixels(std::vector<uint8_t> rgba);
 
     bool operator==(const Texture& o) const { return id() == o.id(); }
+    // Lets a back end notice when the last copy of the texture is gone.
+    std::weak_ptr<const TextureData> handle() const { return _data; }
 
   private:
     friend class RenderTarget;

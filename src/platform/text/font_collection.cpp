@@ -76,8 +76,19 @@ struct FontCollection::Face {
     }
 };
 
+namespace {
+// fontconfig is process-wide: it starts with the first collection and is torn down with the last.
+int fontconfig_users = 0;
+}  // namespace
+
+FontCollection::FontCollection() {
+    static uint64_t counter = 0;
+    _serial = ++counter;
+}
+
 std::unique_ptr<FontCollection> FontCollection::create() {
-    if (!FcInit()) return nullptr;
+    if (fontconfig_users == 0 && !FcInit()) return nullptr;
+    ++fontconfig_users;
     std::unique_ptr<FontCollection> c(new FontCollection());
     FT_Library ft = nullptr;
     if (FT_Init_FreeType(&ft) != 0) return nullptr;
@@ -88,6 +99,7 @@ std::unique_ptr<FontCollection> FontCollection::create() {
 FontCollection::~FontCollection() {
     _faces.clear();
     if (_ft) FT_Done_FreeType(lib(_ft));
+    if (--fontconfig_users == 0) FcFini();
 }
 
 std::optional<int> FontCollection::_load_face(const std::string& file, int index) {

@@ -54,6 +54,8 @@ class FontCollection {
     std::optional<AtlasGlyph> glyph(int face, uint32_t glyph_id, int pixel_size, int stroke);
     const GlyphAtlas& atlas() const { return _atlas; }
 
+    // Unique for the life of the process, unlike the collection's address.
+    uint64_t serial() const { return _serial; }
     std::string face_file(int face) const;
     size_t face_count() const { return _faces.size(); }
 
@@ -63,12 +65,13 @@ class FontCollection {
         FontSpec spec;
         std::vector<int> chain;  // face indices, primary first
     };
-    FontCollection() = default;
+    FontCollection();
     std::optional<int> _load_face(const std::string& file, int index);
     int _face_for(FontEntry& entry, char32_t cp, int preferred);
     std::optional<int> _fallback_for(const FontSpec& spec, char32_t cp);
     ShapedText _shape_units(const Font& font, const std::u32string& text);
 
+    uint64_t _serial = 0;
     void* _ft = nullptr;  // FT_Library
     std::vector<std::unique_ptr<Face>> _faces;
     std::map<std::pair<std::string, int>, int> _face_by_file;

@@ -46,6 +46,34 @@ bool write_png(const std::string& path, int width, int height, const std::vector
     return std::fflush(f.get()) == 0;
 }
 
+namespace {
+// Everything here is plain data or owned by the caller, so a longjmp out of libpng skips no
+// destructor.
+bool decode(png_structp png, png_infop info, FILE* f, PngPixels& out, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, f);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || w > SIDE_MAX || h > SIDE_MAX) return false;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(w) * 4) return false;
+    out.width = int(w);
+    out.height = int(h);
+    out.rgba.resize(size_t(w) * size_t(h) * 4);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = out.rgba.data() + size_t(y) * size_t(w) * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+}  // namespace
+
 std::optional<PngPixels> read_png(const std::string& path) {
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return std::nullopt;
@@ -54,41 +82,12 @@ std::optional<PngPixels> read_png(const std::string& path) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
     if (!png) return std::nullopt;
     png_infop info = png_create_info_struct(png);
-    // Everything with a destructor lives here, made before the jump point, so a longjmp out of
-    // libpng skips no destructor.
-    struct State {
-        PngPixels px;
-        std::vector<png_bytep> rows;
-    };
-    State* st = new State();
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        delete st;
-        return std::nullopt;
-    }
-    png_init_io(png, f.get());
-    png_set_sig_bytes(png, 8);
-    png_read_info(png, info);
-    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > SIDE_MAX || h > SIDE_MAX) png_error(png, "size");
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "layout");
-    st->px.width = int(w);
-    st->px.height = int(h);
-    st->px.rgba.resize(size_t(w) * size_t(h) * 4);
-    st->rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) st->rows[y] = st->px.rgba.data() + size_t(y) * size_t(w) * 4;
-    png_read_image(png, st->rows.data());
-    png_read_end(png, nullptr);
+    PngPixels out;
+    std::vector<png_bytep> rows;
+    const bool ok = info && decode(png, info, f.get(), out, rows);
     png_destroy_read_struct(&png, &info, nullptr);
-    PngPixels result = std::move(st->px);
-    delete st;
-    return result;
+    if (!ok) return std::nullopt;
+    return out;
 }
 
 }  // namespace window

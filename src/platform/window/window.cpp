@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace window {
@@ -27,7 +28,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* error)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
+    // Video stays up for the life of the process: quitting it unloads the GL driver, which
+    // cannot be loaded again cleanly and leaves its allocations unaccounted for.
+    static bool video = false;
+    if (!video && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
+    video = true;
     std::unique_ptr<Window> w(new Window());
     w->_headless = o.headless;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -37,7 +42,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* error)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!o.headless) flags |= SDL_WINDOW_RESIZABLE;
-    const int width = o.width > 0 ? o.width : 540, height = o.height > 0 ? o.height : 1170;
+    int width = o.width, height = o.height;
+    if (width <= 0 || height <= 0) {
+        height = int(LOGICAL_H / 2);
+        SDL_Rect usable{};
+        if (!o.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+            height = std::min(height, usable.h * 9 / 10);
+        height = std::max(height, 64);
+        width = int(float(height) * LOGICAL_W / LOGICAL_H + 0.5f);
+    }
     w->_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags);
     if (!w->_window) return fail("window");
@@ -51,7 +64,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* error)
 Window::~Window() {
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(sdl(_window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 int Window::pixel_width() const {

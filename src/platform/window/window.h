@@ -13,8 +13,10 @@ namespace window {
 
 struct WindowOptions {
     bool headless = false;  // SDL's offscreen driver: a real GL ES context and no display
-    int width = 540;        // window size in pixels
-    int height = 1170;
+    // Window size in pixels; 0 picks a portrait size: half the logical screen, shrunk to fit
+    // the display's usable height when that is smaller.
+    int width = 0;
+    int height = 0;
     std::string title = "Carrom";
     bool vsync = true;
 };

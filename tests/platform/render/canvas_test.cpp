@@ -59,6 +59,9 @@ TEST(CanvasItem, ReparentingMovesTheChild) {
     ASSERT_EQ(b.children().size(), 1u);
     EXPECT_EQ(c.parent(), &b);
     EXPECT_EQ(a.remove_child(c), nullptr) << "not a's child any more";
+    b.transform = render::Transform2D::translation({10, 0});
+    c.transform = render::Transform2D::scaling({2, 2});
+    EXPECT_EQ(c.global_transform().xform({1, 1}), (render::Vec2{12, 2}));
 }
 
 // Fixture: a parent with children at several z levels, a rect clip holding a polygon clip,

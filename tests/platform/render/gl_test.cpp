@@ -4,8 +4,8 @@
 
 #include "carrom/run.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/window/headless_window.h"
 #include "platform/window/png_file.h"
-#include "platform/window/window.h"
 
 namespace {
 
@@ -14,22 +14,16 @@ using render::Color;
 
 constexpr int SIDE = 64;
 
-// One headless window and renderer for the suite; each test builds its own scene and draws it
-// 1:1 into a 64 x 64 framebuffer.
+// One renderer for the suite; each test builds its own scene and draws it 1:1 into the
+// bottom-left 64 x 64 pixels of the headless window.
 class Gl : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        window::WindowOptions o;
-        o.headless = true;
-        o.width = o.height = SIDE;
-        win = window::Window::open(o).release();
-        if (win) renderer = render::GlRenderer::create(CARROM_SOURCE_DIR "/shaders").release();
+        if (headless_window()) renderer = render::GlRenderer::create(CARROM_SOURCE_DIR "/shaders").release();
     }
     static void TearDownTestSuite() {
         delete renderer;
-        delete win;
         renderer = nullptr;
-        win = nullptr;
     }
     void SetUp() override { ASSERT_NE(renderer, nullptr) << "no headless GL ES context"; }
 
@@ -47,10 +41,8 @@ class Gl : public ::testing::Test {
         EXPECT_NEAR(got.b, want.b, 0.02) << where;
     }
 
-    static window::Window* win;
     static render::GlRenderer* renderer;
 };
-window::Window* Gl::win = nullptr;
 render::GlRenderer* Gl::renderer = nullptr;
 
 TEST_F(Gl, ClipsByRectangleAndByPolygonNested) {
@@ -91,6 +83,23 @@ TEST_F(Gl, UnchangedItemsReuseTheirTrianglesAndBatch) {
     const auto px = draw(scene);
     EXPECT_EQ(renderer->stats().meshes_built, 1) << "moving an item does not rebuild it";
     expect_near(at(px, 55, 55), {0, 1, 0, 1}, "moved item");
+}
+
+TEST_F(Gl, TexturesLeaveTheGpuWithTheirLastHolder) {
+    render::Scene scene;
+    CanvasItem& item = scene.root().add_child();
+    auto tex = std::make_shared<render::Texture>(render::Texture::from_pixels(1, 1, {255, 0, 0, 255}));
+    item.set_draw([&tex](CanvasItem& ci) { ci.draw_texture_rect(*tex, {{0, 0}, {8, 8}}); });
+    auto px = draw(scene);
+    expect_near(at(px, 4, 4), {1, 0, 0, 1}, "texture drawn");
+    const int held = renderer->stats().textures;
+    EXPECT_GE(held, 1);
+    // The item redraws without it and the last copy goes.
+    tex.reset();
+    item.set_draw([](CanvasItem& ci) { ci.draw_rect({{0, 0}, {8, 8}}, {0, 1, 0, 1}); });
+    px = draw(scene);
+    expect_near(at(px, 4, 4), {0, 1, 0, 1}, "redrawn");
+    EXPECT_EQ(renderer->stats().textures, held - 1);
 }
 
 TEST_F(Gl, RenderTargetsServeAsTextures) {
@@ -156,7 +165,8 @@ TEST(Golden, CanvasDemoMatchesTheStoredPicture) {
     const std::string out = CARROM_BINARY_DIR "/demo_canvas.png";
     const std::string golden = CARROM_SOURCE_DIR "/tests/platform/render/golden/demo_canvas.png";
     std::string error;
-    ASSERT_TRUE(app::demo_screenshot(CARROM_SOURCE_DIR "/shaders", out, 540, 1170, &error)) << error;
+    ASSERT_NE(headless_window(), nullptr);
+    ASSERT_TRUE(app::demo_screenshot(*headless_window(), CARROM_SOURCE_DIR "/shaders", out, &error)) << error;
     const auto got = window::read_png(out);
     const auto want = window::read_png(golden);
     ASSERT_TRUE(got);

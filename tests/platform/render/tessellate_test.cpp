@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/canvas_item.h"
 #include "platform/render/tessellate.h"
 
 namespace {
@@ -81,10 +82,10 @@ TEST(RoundedRect, RadiusIsCappedAndZeroGivesCorners) {
     EXPECT_NEAR(max_y, 60, 1e-3);
 }
 
-render::Mesh build(const std::vector<render::DrawCommand>& cmds, float px = 1) {
+render::Mesh build(const std::vector<render::DrawCommand>& cmds, float px = 1, bool repeat = false) {
     render::GlyphTextures glyphs;
     render::Mesh m;
-    render::tessellate(cmds, px, glyphs, m);
+    render::tessellate(cmds, px, glyphs, m, repeat);
     return m;
 }
 
@@ -160,6 +161,22 @@ TEST(Tessellate, TexturedRectsTileCropAndShareParts) {
     EXPECT_FLOAT_EQ(m.parts[1].vertices[6].u, 1);
 }
 
+TEST(Tessellate, ItemRepeatAppliesToTexturedShapesOnly) {
+    const render::Texture tex = render::Texture::from_pixels(1, 1, {255, 255, 255, 255});
+    const std::vector<Vec2> tri{{0, 0}, {10, 0}, {0, 10}};
+    const std::vector<render::DrawCommand> cmds{
+        render::PolygonCmd{tri, {{}}, {{0, 0}, {5, 0}, {0, 5}}, tex},
+        render::PolygonCmd{tri, {{}}, {}, {}},
+        render::TextureRectCmd{tex, {{0, 0}, {4, 4}}, {}, {}, false},
+    };
+    const render::Mesh m = build(cmds, 1, true);
+    ASSERT_EQ(m.parts.size(), 3u);
+    EXPECT_TRUE(m.parts[0].repeat);
+    EXPECT_FALSE(m.parts[1].repeat) << "untextured";
+    EXPECT_FALSE(m.parts[2].repeat) << "a stretched texture rect";
+    EXPECT_FALSE(build(cmds).parts[0].repeat);
+}
+
 TEST(Tessellate, StyleBoxLayersShadowFillBorderAndFringe) {
     render::StyleBox box;
     box.bg = {0, 0, 1, 1};
@@ -181,6 +198,26 @@ TEST(Tessellate, StyleBoxLayersShadowFillBorderAndFringe) {
     EXPECT_TRUE(bg);
     EXPECT_NEAR(max_x, 100 + 4 + 6, 1e-3) << "the shadow reaches its size past the offset box";
     EXPECT_NEAR(border_min_x, 0, 1e-3);
+}
+
+TEST(Tessellate, TextBecomesGlyphQuadsAtTheTargetsPixelSize) {
+    auto fonts = text::FontCollection::create();
+    ASSERT_NE(fonts, nullptr);
+    render::CanvasItem item;
+    item.draw_text(fonts->font({"Noto Sans", 400}), {10, 50}, "H i", 20, {1, 1, 1, 1});
+    const render::Mesh small = build(item.commands(), 1);
+    ASSERT_EQ(small.parts.size(), 1u);
+    EXPECT_EQ(small.parts[0].source, render::Source::GLYPHS);
+    EXPECT_EQ(small.parts[0].indices.size(), 12u) << "two inked glyphs; the space draws nothing";
+    EXPECT_EQ(small.fonts, fonts.get());
+    // At twice the pixel density the glyphs are rasterised larger but cover the same area.
+    const render::Mesh big = build(item.commands(), 2);
+    const auto& a = small.parts[0].vertices;
+    const auto& b = big.parts[0].vertices;
+    EXPECT_NEAR(a[2].x - a[0].x, b[2].x - b[0].x, 1.0f);
+    EXPECT_NEAR(a[2].y - a[0].y, b[2].y - b[0].y, 1.0f);
+    EXPECT_GT(b[2].u - b[0].u, 1.5f * (a[2].u - a[0].u)) << "more texels for the same glyph";
+    EXPECT_LT(a[0].y, 50) << "the H stands on the baseline";
 }
 
 TEST(Tessellate, SetTransformMovesTheCommandsAfterIt) {

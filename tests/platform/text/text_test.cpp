@@ -123,6 +123,21 @@ TEST_F(TextTest, WrapBreaksAtSpacesNewlinesAndInsideOverlongWords) {
     EXPECT_EQ(joined, "abcdefghijklmnop");
 }
 
+TEST_F(TextTest, OutlinesGrowTheGlyphByTheirStroke) {
+    const text::ShapedText t = fonts->shape(sans, "O", 40);
+    const auto fill = fonts->glyph(t.glyphs[0].face, t.glyphs[0].id, 40, 0);
+    const auto outline = fonts->glyph(t.glyphs[0].face, t.glyphs[0].id, 40, 6);
+    ASSERT_TRUE(fill && outline);
+    EXPECT_NEAR(outline->w - fill->w, 6, 2);
+    EXPECT_NEAR(outline->h - fill->h, 6, 2);
+    EXPECT_NEAR(fill->left - outline->left, 3, 1);
+    // Spaces have no ink and take no atlas room.
+    const text::ShapedText space = fonts->shape(sans, " ", 40);
+    const auto blank = fonts->glyph(space.glyphs[0].face, space.glyphs[0].id, 40, 0);
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->page, -1);
+}
+
 TEST_F(TextTest, BadInputShapesToNothingOrReplacement) {
     EXPECT_TRUE(fonts->shape(sans, "", 20).glyphs.empty());
     EXPECT_TRUE(fonts->shape(sans, "abc", 0).glyphs.empty());

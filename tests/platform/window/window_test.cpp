@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,10 +7,10 @@
 #include <string>
 
 #include "platform/window/frame_pacer.h"
+#include "platform/window/headless_window.h"
 #include "platform/window/logical_screen.h"
 #include "platform/window/png_file.h"
 #include "platform/window/touch_tracker.h"
-#include "platform/window/window.h"
 
 namespace {
 
@@ -127,17 +128,91 @@ TEST(PngFile, RoundTripsAndRejectsBadFiles) {
 }
 
 TEST(Window, HeadlessGivesAGlEs3ContextOfTheAskedSize) {
-    window::WindowOptions o;
-    o.headless = true;
-    o.width = 270;
-    o.height = 585;
-    std::string error;
-    auto w = window::Window::open(o, &error);
-    ASSERT_NE(w, nullptr) << error;
-    EXPECT_EQ(w->pixel_width(), 270);
-    EXPECT_EQ(w->pixel_height(), 585);
+    window::Window* w = headless_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pixel_width(), 540);
+    EXPECT_EQ(w->pixel_height(), 1170);
     EXPECT_NE(w->gl_version().find("OpenGL ES 3"), std::string::npos) << w->gl_version();
-    EXPECT_NEAR(w->layout().scale, 0.25f, 1e-6);
+    EXPECT_NEAR(w->layout().scale, 0.5f, 1e-6);
+    EXPECT_TRUE(w->focused());
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event mouse_button(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event window_event(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+std::vector<window::InputEvent> feed(window::Window& w, std::vector<SDL_Event> events) {
+    w.poll();  // drop whatever the driver queued
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    return w.poll();
+}
+
+TEST(Window, TranslatesInputToLogicalPointsAndOneGesture) {
+    window::Window* w = headless_window();
+    ASSERT_NE(w, nullptr);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.9f;
+    finger.tfinger.y = 0.9f;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 200;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    const auto got = feed(*w, {mouse_button(SDL_MOUSEBUTTONDOWN, 270, 585), finger, motion, wheel,
+                               mouse_button(SDL_MOUSEBUTTONUP, 100, 200), esc});
+    ASSERT_EQ(got.size(), 5u) << "the finger that came second is not part of the gesture";
+    EXPECT_EQ(got[0].kind, window::InputEvent::TOUCH_DOWN);
+    EXPECT_EQ(got[0].pos, (Vec2{540, 1170})) << "the window's centre is the logical screen's";
+    EXPECT_EQ(got[1].kind, window::InputEvent::TOUCH_MOVE);
+    EXPECT_EQ(got[1].pos, (Vec2{200, 400}));
+    EXPECT_EQ(got[2].kind, window::InputEvent::WHEEL);
+    EXPECT_EQ(got[2].delta.y, -2);
+    EXPECT_EQ(got[3].kind, window::InputEvent::TOUCH_UP);
+    EXPECT_EQ(got[4].kind, window::InputEvent::BACK);
+}
+
+TEST(Window, FocusLossCancelsTheTouchAndMinimisingEmptiesTheLayout) {
+    window::Window* w = headless_window();
+    ASSERT_NE(w, nullptr);
+    auto got =
+        feed(*w, {mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10), window_event(SDL_WINDOWEVENT_FOCUS_LOST)});
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1].kind, window::InputEvent::TOUCH_CANCEL);
+    EXPECT_EQ(got[2].kind, window::InputEvent::FOCUS_LOST);
+    EXPECT_FALSE(w->focused());
+    got = feed(*w, {mouse_button(SDL_MOUSEBUTTONUP, 10, 10), window_event(SDL_WINDOWEVENT_FOCUS_GAINED),
+                    window_event(SDL_WINDOWEVENT_MINIMIZED)});
+    ASSERT_EQ(got.size(), 2u) << "a release after the cancel belongs to no gesture";
+    EXPECT_TRUE(w->focused());
+    EXPECT_TRUE(w->minimised());
+    EXPECT_EQ(w->pixel_width(), 0);
+    EXPECT_EQ(w->layout().scale, 0);
+    feed(*w, {window_event(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_FALSE(w->minimised());
+    EXPECT_NEAR(w->layout().scale, 0.5f, 1e-6);
 }
 
 }  // namespace
