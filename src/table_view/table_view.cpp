@@ -61,6 +61,8 @@ TableView::TableView(render::Scene& scene, render::CanvasItem& parent, ShaderLib
         ci.draw_texture_rect(_venue_t->texture(), {{0, 0}, {f(_venue_t->width()), f(_venue_t->height())}});
     });
 
+    _life = &root.add_child("venue life");
+
     // 4-5: the table picture (drop shadow, then the board) and its sprite.
     _resize(_table_t, 1, 1, render::TRANSPARENT);
     _bg = &_table_t->root().add_child("board shadow");

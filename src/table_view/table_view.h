@@ -63,6 +63,8 @@ class TableView {
     render::CanvasItem& under() { return *_under; }
     render::CanvasItem& over() { return *_over; }
     render::CanvasItem& root() { return *_root; }
+    // Between the backdrop and the table: where the venue's ambient life draws.
+    render::CanvasItem& life() { return *_life; }
 
   private:
     render::RenderTarget& _resize(render::RenderTarget*& t, int w, int h, render::Color clear);
@@ -78,7 +80,7 @@ class TableView {
     render::RenderTarget* _table_t = nullptr;
     render::RenderTarget* _lamp_t = nullptr;
     render::RenderTarget* _warm_t = nullptr;
-    render::CanvasItem *_venue_rect = nullptr, *_backdrop = nullptr;
+    render::CanvasItem *_venue_rect = nullptr, *_backdrop = nullptr, *_life = nullptr;
     render::CanvasItem *_bg = nullptr, *_board = nullptr, *_table = nullptr;
     render::CanvasItem *_lamp = nullptr, *_shadows = nullptr, *_clip = nullptr, *_under = nullptr;
     render::CanvasItem *_piece_layer = nullptr, *_spot = nullptr, *_dimmer = nullptr, *_over = nullptr;

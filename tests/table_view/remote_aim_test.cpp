@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/constants.h"
 #include "table_view/remote_aim.h"
 
 namespace {
@@ -30,6 +31,18 @@ TEST(RemoteAim, ClosesOnTheRivalsAimByTheShorterTurn) {
     follow_remote(a, flow, {600, std::cos(to), std::sin(to), 0.8}, 0.05, 35.1);
     const double shown = std::atan2(a.aim_y, a.aim_x);
     EXPECT_NEAR(shown, std::numbers::pi * 0.55 - e * std::numbers::pi * 0.1, 1e-9);
+
+    const AimShown before = a;
+    for (const RemoteAim& bad :
+         {RemoteAim{NAN, 0, -1, 0.5}, RemoteAim{600, 0, 0, 0.5}, RemoteAim{600, 1, INFINITY, 0.5}}) {
+        follow_remote(a, flow, bad, 0.05, 35.1);
+        EXPECT_EQ(a.sx, before.sx);
+        EXPECT_EQ(a.aim_x, before.aim_x);
+        EXPECT_EQ(a.power, before.power);
+    }
+    follow_remote(a, flow, {1e9, 0, -1, 5}, 10, 35.1);
+    EXPECT_NEAR(a.sx, CarromEngine::PLAY_X1, 1e-6) << "kept to the playable baseline";
+    EXPECT_NEAR(a.power, 1, 1e-6);
 
     follow_remote(a, flow, {600, 0, -1, 0.01}, 0.05, 35.1);
     EXPECT_FALSE(a.aiming) << "a power of 0.01 or less hides the aim";

@@ -14,8 +14,8 @@ GlStage& GlStage::get() {
         o.headless = true;
         o.width = WIN_W;
         o.height = WIN_H;
-        g.win = window::Window::open(o);
-        if (g.win) g.renderer = render::GlRenderer::create(CARROM_SOURCE_DIR "/shaders");
+        g.win = window::Window::open(o).release();
+        if (g.win) g.renderer = render::GlRenderer::create(CARROM_SOURCE_DIR "/shaders").release();
         return g;
     }();
     return stage;

@@ -16,9 +16,11 @@ namespace tv_test {
 
 inline constexpr int WIN_W = 540, WIN_H = 1170;
 
+// One headless window and renderer for the whole program, never closed: the GL driver leaks a
+// little each time a context is destroyed, which LeakSanitizer would lay at the tests' door.
 struct GlStage {
-    std::unique_ptr<window::Window> win;
-    std::unique_ptr<render::GlRenderer> renderer;
+    window::Window* win = nullptr;
+    render::GlRenderer* renderer = nullptr;
     static GlStage& get();
 };
 
