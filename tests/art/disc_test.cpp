@@ -25,9 +25,13 @@ TEST(Disc, TexelsAreOpaqueInsideTheEdgeRampOverOneTexelAndEmptyBeyond) {
             const double d = centre_distance(x, y);
             const size_t i = (static_cast<size_t>(y) * 256 + x) * 4;
             ASSERT_EQ(px[i], 255) << "every texel is white, so the tint alone colours it";
-            if (d <= 123.5) ASSERT_EQ(alpha_at(px, x, y), 255) << x << "," << y;
-            if (d >= 124.5) ASSERT_EQ(alpha_at(px, x, y), 0) << x << "," << y;
-            if (d > 123.5 && d < 124.5) ASSERT_NEAR(alpha_at(px, x, y), (124.5 - d) * 255, 1.0);
+            if (d <= 123.5) {
+                ASSERT_EQ(alpha_at(px, x, y), 255) << x << "," << y;
+            } else if (d >= 124.5) {
+                ASSERT_EQ(alpha_at(px, x, y), 0) << x << "," << y;
+            } else {
+                ASSERT_NEAR(alpha_at(px, x, y), (124.5 - d) * 255, 1.0);
+            }
         }
 }
 
