@@ -22,6 +22,8 @@ using namespace table_view;
 
 constexpr int WIN_W = 540, WIN_H = 1170;
 constexpr int STEPS_PER_FRAME = 4;  // 240 steps a second at 60 frames
+// The break is replayed over its first two seconds, while the pieces move.
+constexpr int64_t BUSY_STEPS = 2 * 240;
 
 struct Bench {
     std::unique_ptr<window::Window> win;
@@ -72,7 +74,7 @@ struct Bench {
                                       CarromEngine::_sim_opts(s));
     }
     void shot_frame() {
-        if (sim.done) restart();
+        if (sim.done || sim.steps >= BUSY_STEPS) restart();
         sim.advance(STEPS_PER_FRAME);
         PieceFrame f;
         f.s = &s;

@@ -5,6 +5,7 @@
 #include "physics/seats.h"
 #include "physics/sim/sim.h"
 #include "table_scene.h"
+#include "table_view/opening.h"
 
 namespace {
 
@@ -113,6 +114,26 @@ TEST(Golden, PrecisionStage) {
     st.clock_left = 0.25;
     t.view->redraw();
     expect_golden(t, "precision_stage");
+}
+
+}  // namespace
+
+namespace {
+
+// Every shader the table loads compiles: the warm-up draws each material once, and the opening's
+// card is drawn over it.
+TEST(Shaders, EveryTableShaderBuilds) {
+    TableScene t;
+    t.view->warm_up(table_view::piece_warm_list(t.lib));
+    t.view->set_spotlight(0.3);
+    table_view::Opening card(t.scene.root(), t.lib, {}, {1080, 2340}, {540, 1170});
+    card.step(1.0, true);
+    t.place();
+    ASSERT_FALSE(t.draw().empty()) << "no headless GL ES context";
+    for (const auto& e : tv_test::GlStage::get().renderer->errors()) ADD_FAILURE() << e;
+    for (const char* name : {"disc", "glass", "showcase", "board", "venue", "venue_calm", "shadow",
+                             "spotlight", "table_picture", "opening"})
+        EXPECT_NE(t.lib.shader(name), nullptr) << name;
 }
 
 }  // namespace
