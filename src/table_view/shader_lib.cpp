@@ -24,7 +24,8 @@ std::shared_ptr<render::Material> ShaderLib::material(std::string_view shader_na
 }
 
 void ShaderLib::apply(render::Material& to, const Pieces::Material& m) {
-    for (const auto& [name, value] : m.uniforms) {
+    for (const auto& entry : m.uniforms) {
+        const std::string& name = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -45,7 +46,7 @@ void ShaderLib::apply(render::Material& to, const Pieces::Material& m) {
                     }
                 }
             },
-            value);
+            entry.second);
     }
 }
 
