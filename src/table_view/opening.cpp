@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "table_view/table_view.h"
+
 namespace table_view {
 
 namespace {
@@ -31,6 +33,8 @@ Opening::Opening(render::CanvasItem& parent, ShaderLib& lib, render::Texture spl
     _bg->set_draw([screen](render::CanvasItem& ci) { ci.draw_rect({{0, 0}, screen}, NIGHT); });
     _mat = lib.material("opening");
     _mat->set("has_tex", splash.valid() ? 1 : 0);
+    // Without the picture the shader paints the emblem from the texture's coordinates alone.
+    if (!splash.valid()) splash = white_texture();
     _emblem = &_layer->add_child("emblem");
     _emblem->material = _mat;
     _emblem->set_draw([splash](render::CanvasItem& ci) {

@@ -137,3 +137,19 @@ TEST(Shaders, EveryTableShaderBuilds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The opening card half-way through its shine, drawn without its picture.
+TEST(Golden, OpeningCardShine) {
+    TableScene t;
+    table_view::Opening card(t.scene.root(), t.lib, {}, {1080, 2340}, {540, 1170});
+    card.step(0.45, true);
+    for (int i = 0; i < 3; ++i) card.step(0.02, true);
+    ASSERT_GE(card.ready_at, 0);
+    card.step(0.175, true);
+    ASSERT_NEAR(card.sweep, 0.5, 1e-9);
+    expect_golden(t, "opening_card");
+}
+
+}  // namespace
