@@ -79,6 +79,11 @@ void AimAnim::step(double delta, const Now& now) {
     if (ring_a != before || (ring_a > 0 && !now.idle)) ring_t += delta;
 }
 
+bool turn_ring_shows(bool play_screen, double striker_in, bool aiming, bool pulling, bool aim_mode,
+                     bool cpu_thinks_or_slides) {
+    return play_screen && striker_in >= 1 && !aiming && !pulling && (aim_mode || cpu_thinks_or_slides);
+}
+
 const AimPalette& TableOverlays::palette() const {
     auto it = _palettes.find(st.board_id);
     if (it == _palettes.end()) it = _palettes.emplace(st.board_id, aim_palette(st.board_id)).first;

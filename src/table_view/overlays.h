@@ -42,6 +42,12 @@ struct AimAnim {
     void step(double delta, const Now& now);
 };
 
+// Whether the turn ring shows: on the play screen, the striker fully in place, no aim shown and no
+// pull under way, on the player's aim or while the computer thinks or slides its striker (never on
+// a live rival's turn, which the caller passes as neither).
+bool turn_ring_shows(bool play_screen, double striker_in, bool aiming, bool pulling, bool aim_mode,
+                     bool cpu_thinks_or_slides);
+
 // Everything the drawings read; the game fills it before asking for a repaint.
 struct OverlayState {
     const CarromEngine::MatchState* s = nullptr;

@@ -130,6 +130,16 @@ TEST(AimPalette, InkReadsOnEveryBoard) {
         << "already enough contrast";
 }
 
+TEST(TurnRing, ShowsBeforeThePullAndWhileTheComputerGetsReady) {
+    EXPECT_TRUE(turn_ring_shows(true, 1, false, false, true, false));
+    EXPECT_TRUE(turn_ring_shows(true, 1, false, false, false, true));
+    EXPECT_FALSE(turn_ring_shows(true, 1, true, false, true, false)) << "an aim is shown";
+    EXPECT_FALSE(turn_ring_shows(true, 1, false, true, true, false)) << "a pull under way";
+    EXPECT_FALSE(turn_ring_shows(true, 0.5, false, false, true, false)) << "the striker still arriving";
+    EXPECT_FALSE(turn_ring_shows(false, 1, false, false, true, false)) << "off the play screen";
+    EXPECT_FALSE(turn_ring_shows(true, 1, false, false, false, false)) << "a live rival's turn";
+}
+
 TEST(AimAnim, RatesOfTheClocks) {
     AimAnim a;
     AimAnim::Now aiming;
