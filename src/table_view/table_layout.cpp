@@ -59,12 +59,15 @@ TableLayout layout_table(const LayoutInput& in) {
     l.play.chat = {{32, f(cy)}, {f(CTRL_S), f(CTRL_S)}};
     l.play.menu = {{f(sw - 32 - CTRL_S), f(cy)}, {f(CTRL_S), f(CTRL_S)}};
 
-    l.board_px = static_cast<int>(std::ceil(l.size * l.ppc));
+    // At most the largest picture, margin included (the ceilings below add at most 3 pixels).
+    const double pic = std::min(l.ppc, (MAX_PICTURE - 4) / (l.size * (1 + 2 * TABLE_PAD / SPAN)));
+    l.board_px = static_cast<int>(std::ceil(l.size * pic));
     l.table_bs = l.board_px / l.size;
     l.table_mp = static_cast<int>(std::ceil(TABLE_PAD * l.xf.k * l.table_bs));
     l.table_px = l.board_px + 2 * l.table_mp;
-    l.venue_w = std::max(1, static_cast<int>(std::ceil(sw * l.ppc)));
-    l.venue_h = std::max(1, static_cast<int>(std::ceil(sh * l.ppc)));
+    l.venue_ppc = std::min(l.ppc, MAX_PICTURE / std::max(sw, sh));
+    l.venue_w = std::clamp(static_cast<int>(std::ceil(sw * l.venue_ppc)), 1, MAX_PICTURE);
+    l.venue_h = std::clamp(static_cast<int>(std::ceil(sh * l.venue_ppc)), 1, MAX_PICTURE);
 
     const double grow = 4.3 * in.pocket_r * l.xf.k;
     const double x0 = std::max(0.0, o.x - grow), y0 = std::max(0.0, o.y - grow);

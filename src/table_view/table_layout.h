@@ -19,6 +19,9 @@ inline constexpr double POW_H = 96;
 inline constexpr double POW_W = 226;
 inline constexpr double CTRL_S = 132;
 inline constexpr double TABLE_PAD = 140.0;  // board units kept around the board for its drop shadow
+// The largest side of an off-screen picture; a denser display draws the table's pictures at this
+// size and lets the screen scale them.
+inline constexpr int MAX_PICTURE = 4096;
 // The smallest board drawn, in points, so that a minimised or very short window still lays out.
 inline constexpr double MIN_SIZE = 104.0;
 
@@ -64,7 +67,8 @@ struct TableLayout {
     int table_px = 1;     // the table picture's side
     double table_bs = 1;  // table picture pixels per point
     int venue_w = 1, venue_h = 1;
-    render::Rect2 spot;  // the spotlight's rectangle
+    double venue_ppc = 1;  // venue picture pixels per point
+    render::Rect2 spot;    // the spotlight's rectangle
     int lamp_px = 8;
     double lamp_k = 8.0 / SPAN;  // lamp picture pixels per board unit
 };

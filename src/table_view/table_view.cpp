@@ -20,6 +20,8 @@ std::vector<std::shared_ptr<render::Material>> piece_warm_list(ShaderLib& lib) {
             lib.convert(Pieces::showcase_material(Pieces::STRIKERS[0].id))};
 }
 
+static_assert(MAX_PICTURE == render::RenderTarget::MAX_SIDE);
+
 namespace {
 constexpr float f(double v) {
     return static_cast<float>(v);
@@ -168,11 +170,11 @@ void TableView::layout(const TableLayout& l, const CarromEngine::BoardGeo& geo, 
     table_redraw();
 
     _resize(_venue_t, l.venue_w, l.venue_h, render::BLACK);
-    const float ppc = f(l.ppc);
+    const float ppc = f(l.venue_ppc);
     _backdrop->transform = render::Transform2D::scaling({1 / ppc, 1 / ppc});
-    Pieces::Material vm =
-        Pieces::venue_material(_venue_id, {double(l.venue_w), double(l.venue_h)},
-                               {o.x * l.ppc, o.y * l.ppc, double(l.board_px), double(l.board_px)});
+    Pieces::Material vm = Pieces::venue_material(
+        _venue_id, {double(l.venue_w), double(l.venue_h)},
+        {o.x * l.venue_ppc, o.y * l.venue_ppc, l.size * l.venue_ppc, l.size * l.venue_ppc});
     _lib.apply(*_venue_mat, vm);
     _calm_mat->set("screen", l.screen);
     _calm_mat->set("board", render::Color{o.x, o.y, f(l.size), f(l.size)});

@@ -107,6 +107,22 @@ TEST(TableLayout, MarginsAndDensity) {
     EXPECT_EQ(l.board_px, 538);
 }
 
+TEST(TableLayout, DenseDisplaysKeepThePicturesWithinTheLargestSide) {
+    LayoutInput in;
+    in.win = {1080 * 2, 2340 * 2};
+    const TableLayout l = layout_table(in);
+    EXPECT_EQ(l.board_px, 2152) << "below the limit the board is drawn at the display's density";
+    EXPECT_LE(l.table_px, MAX_PICTURE);
+    EXPECT_LE(l.venue_h, MAX_PICTURE);
+    EXPECT_NEAR(l.venue_h / l.venue_ppc, 2340, 1) << "the backdrop still covers the screen";
+
+    in.win = {1080 * 4, 2340 * 4};
+    const TableLayout big = layout_table(in);
+    EXPECT_LE(big.table_px, MAX_PICTURE);
+    EXPECT_NEAR(big.table_bs, double(big.board_px) / big.size, 1e-12);
+    EXPECT_LE(big.lamp_px, MAX_PICTURE);
+}
+
 TEST(BoardXform, RoundTripAndTurnedBoard) {
     LayoutInput in;
     const TableLayout plain = layout_table(in);
