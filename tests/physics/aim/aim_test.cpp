@@ -211,16 +211,17 @@ TEST(AimCharge, Steady1500MsOfTicksOpenThePrecisionStageOnce) {
 
 TEST(AimCharge, GapsCountWholeDrainsAreTripleAndAPartChargeOpensSooner) {
     Aim a = started_at(0.0, 0.0, 0.0);
-    EXPECT_FALSE(a.tick(0.0));
-    EXPECT_FALSE(a.tick(750.0));  // one long gap, the finger quiet all the while
+    EXPECT_FALSE(a.tick(100.0));  // the first tick of a gesture counts no time
+    EXPECT_EQ(a.charge, 0.0);
+    EXPECT_FALSE(a.tick(850.0));  // one long gap, the finger quiet all the while
     EXPECT_NEAR(a.charge, 0.5, 1e-12);
-    a.update(60.0, 0.0, 800.0);  // a fast move
+    a.update(60.0, 0.0, 900.0);  // a fast move
     ASSERT_GE(a.speed, 28.0);
-    EXPECT_FALSE(a.tick(850.0));  // 0.1 s of motion drains 0.3 s worth
+    EXPECT_FALSE(a.tick(950.0));  // 0.1 s of motion drains 0.3 s worth
     EXPECT_NEAR(a.charge, 0.3, 1e-12);
-    EXPECT_FALSE(a.tick(1890.0));  // quiet again: 1.04 s fills 0.6933
+    EXPECT_FALSE(a.tick(1990.0));  // quiet again: 1.04 s fills 0.6933
     EXPECT_NEAR(a.charge, 0.3 + 1.04 / 1.5, 1e-12);
-    EXPECT_TRUE(a.tick(1910.0));
+    EXPECT_TRUE(a.tick(2010.0));
     EXPECT_EQ(a.stage, 2);
 }
 
