@@ -1,0 +1,1 @@
+carrom_bench(platform carrom_platform_image carrom_platform_crypto carrom_platform_loop)
