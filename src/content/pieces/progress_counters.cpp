@@ -19,14 +19,15 @@ std::int64_t lookup(const CounterMap& map, std::string_view key) {
 }
 
 // A JSON number as a clamped whole number; nullopt for anything that is not a finite number.
-std::optional<std::int64_t> whole(const nlohmann::ordered_json& v) {
+template <class Json>
+std::optional<std::int64_t> whole(const Json& v) {
     if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
+        auto u = v.template get<std::uint64_t>();
         return u > static_cast<std::uint64_t>(COUNTER_MAX) ? COUNTER_MAX : static_cast<std::int64_t>(u);
     }
-    if (v.is_number_integer()) return clamp_counter(v.get<std::int64_t>());
+    if (v.is_number_integer()) return clamp_counter(v.template get<std::int64_t>());
     if (v.is_number_float()) {
-        double d = v.get<double>();
+        double d = v.template get<double>();
         if (!std::isfinite(d)) return std::nullopt;
         if (d <= 0.0) return 0;
         if (d >= static_cast<double>(COUNTER_MAX)) return COUNTER_MAX;
@@ -109,7 +110,10 @@ nlohmann::ordered_json to_json(const ProgressCounters& counters) {
     return out;
 }
 
-CountersRead from_json(const nlohmann::ordered_json& value) {
+namespace {
+
+template <class Json>
+CountersRead read_object(const Json& value) {
     if (!value.is_object()) return fail("progress counters: not an object");
     ProgressCounters result;
     for (const auto& [key, entry] : value.items()) {
@@ -118,10 +122,10 @@ CountersRead from_json(const nlohmann::ordered_json& value) {
             for (const auto& [item, day] : entry.items()) {
                 if (!day.is_string())
                     return fail("progress counters: owned item \"" + item + "\" has no text");
-                result.owned.insert_or_assign(item, day.get<std::string>());
+                result.owned.insert_or_assign(item, day.template get<std::string>());
             }
         } else if (key == "mbase") {
-            if (!entry.is_object()) return fail("progress counters: \"mbase\" is not an object");
+            if (!entry.is_object()) continue;  // a base that is no map has nothing to convert
             for (const auto& [id, xp] : entry.items()) {
                 auto n = whole(xp);
                 if (!n) return fail("progress counters: mastery base \"" + id + "\" is not a number");
@@ -136,6 +140,12 @@ CountersRead from_json(const nlohmann::ordered_json& value) {
     return CountersRead{std::move(result), {}};
 }
 
+}  // namespace
+
+CountersRead from_json(const nlohmann::ordered_json& value) {
+    return read_object(value);
+}
+
 std::string write_counters(const ProgressCounters& counters) {
     // Replace rather than throw on a key that is not valid UTF-8.
     return to_json(counters).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -145,8 +155,10 @@ CountersRead read_counters(std::string_view text) {
     if (text.size() > MAX_TEXT) return fail("progress counters: text too long");
     if (too_deep(text)) return fail("progress counters: nested too deeply");
     try {
-        auto parsed = nlohmann::ordered_json::parse(text.begin(), text.end());
-        return from_json(parsed);
+        // Parsed into sorted maps: an insertion-ordered object looks up each key by a linear scan,
+        // which a file of a million keys would turn into hours.
+        auto parsed = nlohmann::json::parse(text.begin(), text.end());
+        return read_object(parsed);
     } catch (const std::exception& e) {
         return fail(std::string("progress counters: malformed JSON (") + e.what() + ")");
     }

@@ -49,7 +49,8 @@ struct CountersRead {
 };
 
 // The file and wire form: one object whose "owned" and "mbase" are objects and whose every other
-// key is a counter. Reals are cut toward zero and clamped; any other shape is refused with a reason.
+// key is a counter. Reals are cut toward zero and clamped; an "mbase" that is no object reads as
+// empty; any other shape is refused with a reason.
 nlohmann::ordered_json to_json(const ProgressCounters& counters);
 CountersRead from_json(const nlohmann::ordered_json& value);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -83,6 +84,13 @@ TEST(ProgressCounters, RefusesHostileTextWithAReason) {
     }
 }
 
+TEST(ProgressCounters, AMasteryBaseThatIsNoMapConvertsNothing) {
+    auto r = Pieces::read_counters(R"({"m:ivory": 10, "mbase": [5]})");
+    ASSERT_TRUE(r.counters) << r.error;
+    EXPECT_TRUE(r.counters->mbase.empty());
+    EXPECT_EQ(r.counters->get("m:ivory"), 10);
+}
+
 TEST(ProgressCounters, BracketsInsideStringsDoNotCountAsNesting) {
     auto r = Pieces::read_counters(R"({"owned": {"striker:[[[[[[{{{{": "x\"[[[["}})");
     ASSERT_TRUE(r.counters) << r.error;
@@ -93,6 +101,21 @@ TEST(ProgressCounters, WritesInvalidUtf8WithoutThrowing) {
     ProgressCounters c;
     c.owned["striker:\xff"] = "day";
     EXPECT_TRUE(Pieces::read_counters(Pieces::write_counters(c)).counters);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgressCounters, ManyKeysParseQuickly) {
+    std::string text = "{";
+    for (int i = 0; i < 200000; ++i) text += "\"k" + std::to_string(i) + "\":1,";
+    text += "\"games\":2}";
+    auto start = std::chrono::steady_clock::now();
+    auto r = Pieces::read_counters(text);
+    ASSERT_TRUE(r.counters);
+    EXPECT_EQ(r.counters->get("games"), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+carrom_bench(score carrom_content_score)

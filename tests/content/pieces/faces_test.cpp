@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "content/pieces/faces.h"
+
+namespace {
+
+using namespace Faces;
+
+template <class List>
+bool in(const List& list, std::string_view v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+TEST(Faces, IdOf) {
+    const struct {
+        PlayerFace player;
+        std::string_view face;
+    } cases[] = {
+        {{"sam", std::nullopt, std::nullopt}, "sam"},
+        {{"none", "Nadia", std::nullopt}, "none"},
+        {{"coral", "A player", std::nullopt}, "mei"},
+        {{"coral", "Nadia", std::nullopt}, for_name("Nadia")},
+        {{std::nullopt, std::nullopt, std::nullopt}, for_name("")},
+        {{"unknown", "Rafi", "ref9"}, for_name("Rafi", "ref9")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(id_of(c.player), c.face);
+    EXPECT_TRUE(in(WOMEN, id_of({"coral", "Nadia", std::nullopt})));
+    EXPECT_TRUE(in(PEOPLE, id_of({})));
+}
+
+TEST(Faces, ForNameKeepsToThePoolAndIsStable) {
+    for (std::string_view name : HIM) {
+        for (std::string_view salt : {"", "1", "12", "x"}) EXPECT_TRUE(in(MEN, for_name(name, salt))) << name;
+    }
+    for (std::string_view name : HER) EXPECT_TRUE(in(WOMEN, for_name(name, "7"))) << name;
+    EXPECT_TRUE(in(PEOPLE, for_name("Zed")));
+    EXPECT_EQ(for_name("Kenji", "3"), for_name("Kenji", "3"));
+    // Fixed across builds: FNV-1a's published values.
+    EXPECT_EQ(text_hash(""), 2166136261u);
+    EXPECT_EQ(text_hash("a"), 0xe40c292cu);
+}
+
+TEST(Faces, NamesAreDisjointAndOldAvatarsMapToFaces) {
+    for (std::string_view name : HER) EXPECT_FALSE(in(HIM, name)) << name;
+    for (const OldAvatar& o : FROM_OLD) EXPECT_TRUE(in(PEOPLE, o.face)) << o.old_id;
+}
+
+TEST(Faces, TextureOnlyForKnownFacesWithAFile) {
+    auto root = std::filesystem::path(CARROM_BINARY_DIR) / "faces_test_assets";
+    std::filesystem::create_directories(root / "faces");
+    std::ofstream(root / "faces" / "mei.png") << "x";
+    std::ofstream(root / "faces" / "..png") << "x";
+    EXPECT_EQ(texture("mei", root), root / "faces" / "mei.png");
+    EXPECT_FALSE(texture("sam", root));
+    EXPECT_FALSE(texture(".", root));
+    EXPECT_FALSE(texture("../faces/mei", root));
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// One hash over the per-turn physics table of every striker, board, glide profile and coin side,
+// and the gear of every striker under a few tunes: any change of a value, an operation's order or
+// the compiler's arithmetic changes it. The server builds the same tables and must agree.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/pieces/boards.h"
+#include "content/pieces/coin_sets.h"
+#include "content/pieces/kit_physics.h"
+#include "content/pieces/strikers.h"
+#include "content/pieces/table_fields.h"
+#include "wire/hex_double.h"
+
+namespace {
+
+using namespace Pieces;
+
+class Fnv {
+  public:
+    void add(std::string_view text) {
+        for (char c : text) {
+            _h ^= static_cast<unsigned char>(c);
+            _h *= 1099511628211ull;
+        }
+    }
+    void add(double v) { add(wire::hx(v)); }
+    std::string hex() const {
+        std::ostringstream out;
+        out << std::hex;
+        out.width(16);
+        out.fill('0');
+        out << _h;
+        return out.str();
+    }
+
+  private:
+    std::uint64_t _h = 14695981039346656037ull;
+};
+
+std::vector<KitSides> side_cases() {
+    std::vector<KitSides> cases{{}};
+    std::vector<std::string> sets;
+    for (const CoinSetRecord& s : SETS) sets.emplace_back(s.id);
+    sets.emplace_back(BLACK.id);
+    for (const std::string& s : sets) {
+        cases.push_back({s, std::nullopt});
+        cases.push_back({std::nullopt, s});
+    }
+    cases.push_back({"classic", "black"});
+    return cases;
+}
+
+std::string corpus_hash() {
+    Fnv h;
+    const auto sides = side_cases();
+    for (const StrikerRecord& s : STRIKERS) {
+        for (const BoardRecord& b : BOARDS) {
+            for (int glide = 0; glide <= 3; ++glide) {
+                for (const KitSides& side : sides) {
+                    for (const TableField& f : table_fields(table(s.id, b.id, side, glide))) {
+                        h.add(f.name);
+                        if (f.value) {
+                            h.add(*f.value);
+                        } else {
+                            h.add("-");
+                        }
+                    }
+                }
+            }
+        }
+        const StrikerTune tunes[] = {{}, {1, -1, 0}, {-2, 1, 1}, {0, -3, 3}, {4, 0, -4}};
+        for (const StrikerTune& tune : tunes) {
+            CarromEngine::StrikerGear g = gear(s.id, tune);
+            h.add(g.id);
+            for (double p : g.points) h.add(p);
+            h.add(g.force);
+            h.add(g.aim);
+            h.add(std::to_string(g.time));
+            StrikerRatings r = ratings(s.id, tune);
+            h.add(std::to_string(r.power) + "," + std::to_string(r.aim) + "," + std::to_string(r.time) + "," +
+                  std::to_string(r.glide));
+        }
+    }
+    return h.hex();
+}
+
+TEST(KitTablesGolden, HashMatchesTheStoredOne) {
+    std::ifstream file(std::string(CARROM_SOURCE_DIR) + "/tests/content/pieces/golden/kit_tables.hash");
+    std::string stored;
+    file >> stored;
+    EXPECT_EQ(corpus_hash(), stored);
+}
+
+}  // namespace
