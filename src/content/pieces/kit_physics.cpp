@@ -44,8 +44,13 @@ bool has(std::string_view text, std::string_view word) {
     return text.find(word) != std::string_view::npos;
 }
 
+// The word at the start of the text, or with a space on either side of one of its occurrences.
 bool names_metal(std::string_view text, std::string_view word) {
-    return text.starts_with(word) || has(text, std::string(word) + " ") || has(text, " " + std::string(word));
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        std::size_t after = at + word.size();
+        if (at == 0 || text[at - 1] == ' ' || (after < text.size() && text[after] == ' ')) return true;
+    }
+    return false;
 }
 
 double finish_factor(double mu, const GlideProfile& profile) {
