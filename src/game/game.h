@@ -137,6 +137,10 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _cpu_wait();
     bool cpu_busy() const { return cpu_task != -1; }
 
+    // The online side of start-up; the online screens run it again after a sign-out or a server
+    // change.
+    platform::Task<void> _go_online();
+
     // Going home from a match; the home screen's own steps belong to the screens.
     void go_home();
 
@@ -299,7 +303,6 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
   private:
     void _build_layers();
     void _warm_shaders();
-    platform::Task<void> _go_online();
     void _save_settings();
     void _earn(std::string_view key, std::int64_t n);
     void _place_pieces();
@@ -344,6 +347,7 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::int64_t _last_hit_buzz = -1000000;
     std::int64_t _last_drop_buzz = -1000000;
     bool _started = false;
+    bool _sound_on = false;  // the sound player takes calls from its own start-up step on
     std::string _last_bot_name;
     std::int64_t _saves = 0;
 

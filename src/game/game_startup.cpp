@@ -62,6 +62,7 @@ void Game::start() {
     _hud.on_action([this](const std::string& action) { startup_log.push_back("action:" + action); });
     _online.set_observer(this);
     _sfx.set_muted(muted);
+    _sound_on = true;
     _prepare_sounds();
     if (_updates) {
         _updates->set_safe([this] { return screen_name == "home" && !_hud.animating(); });

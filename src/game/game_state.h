@@ -1,6 +1,7 @@
 #pragma once
 // The records that the game keeps about the match on the table, the shot being played back and the
 // opponent.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -135,6 +136,8 @@ struct PlayerRecord {
     std::optional<ActiveGame> active;
     std::int64_t best_flick = 0;
     std::int64_t taught_lip = 0;
+    // Game day -> [staked games begun, ...]; the first figure caps the day's staked games.
+    std::map<std::string, std::array<std::int64_t, 2>> sd_log;
 };
 
 }  // namespace game

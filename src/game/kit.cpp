@@ -54,7 +54,7 @@ void Game::_load_looks() {
 }
 
 void Game::_prepare_sounds() {
-    if (!_started) return;
+    if (!_sound_on) return;
     const auto& board = Pieces::board(play_board);
     _sfx.prepare({std::string(Pieces::striker(striker_id).spec.material),
                   std::string(Pieces::striker(their_striker()).spec.material), std::string(board.material),
@@ -80,7 +80,7 @@ void Game::_striker_for_turn() {
                                  s->glide ? static_cast<int>(*s->glide) : Pieces::GLIDE_NOW);
     }
     striker_mat = mine ? my_striker_mat : cpu_striker_mat;
-    if (_started)
+    if (_sound_on)
         _sfx.slide_mats(Pieces::striker(striker_now).spec.material,
                         Pieces::coin_set(coin_look('w').first).material);
 }

@@ -7,6 +7,8 @@
 #include "content/pieces/coin_sets.h"
 #include "content/pieces/faces.h"
 #include "content/pieces/strikers.h"
+#include "content/pieces/venues.h"
+#include "content/score/balance.h"
 #include "content/score/level.h"
 #include "content/score/season.h"
 #include "content/score/stakes.h"
@@ -71,8 +73,23 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     _cpu_wait();
     if (!gauntlet_round) gauntlet.reset();
     // The aids of the last game end with it; the aid tray keeps its own state.
+    const double now_s = static_cast<double>(_clock.unix_ms()) / 1000.0;
+    if (staked_game && !gauntlet_round && Score::rp_season(Score::season_of(now_s))) {
+        auto& today = record.sd_log[Score::day_of(now_s)];
+        if (today[0] >= Score::STAKED_DAY) {
+            staked_game = false;
+            _hud.toast("Today's " + std::to_string(Score::STAKED_DAY) + " games for gold are played: this one's free");
+        } else {
+            ++today[0];
+        }
+    }
     stake_venue = venue_id;
     stake = staked_game ? Bazaar::stake(venue_id) : 0;
+    if (stake > 0 && progress.get(Bazaar::patron_key(venue_id)) > 0) {
+        _scheduler.after(5000, [this, venue = stake_venue] {
+            if (screen_name == "play") _hud.toast("Patron of " + std::string(Pieces::venue(venue).name));
+        });
+    }
     if (stake > 0) _earn("g:fee", stake);
     their_aids = 0;
     _new_table();
