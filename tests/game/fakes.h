@@ -63,7 +63,8 @@ class RecordingHud final : public hud::Hud {
     bool tracking() const override { return false; }
     hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
     hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
-    void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect, double) override {}
+    void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
+                double) override {}
 
     hud::HudHost* game = nullptr;
     std::function<void(const std::string&)> action;
@@ -103,7 +104,9 @@ class RecordingFx final : public art::Fx {
         _log.push_back("fx.clear");
     }
     bool active() const override { return false; }
-    void ring(art::ScreenPoint, art::Rgba colour, double, double, double, double) override { rings.push_back(colour); }
+    void ring(art::ScreenPoint, art::Rgba colour, double, double, double, double) override {
+        rings.push_back(colour);
+    }
     void glint(art::ScreenPoint, art::Rgba, double, double) override { ++glints; }
     void drop(std::string_view look, art::ScreenPoint, double) override { drops.emplace_back(look); }
 

@@ -28,16 +28,11 @@ TEST(Skill, FirstGamesAreCappedExceptAtHardAndWhenRanked) {
     };
     const double lagoon0 = Bazaar::stake_skill("lagoon", 0);
     const std::vector<Case> cases = {
-        {"easy", 0, false, {}, 0.38},
-        {"easy", 1, false, {}, 0.44},
-        {"easy", 2, false, {}, 0.50},
-        {"easy", 3, false, {}, 0.55},
-        {"adaptive", 0, false, {}, 0.38},
-        {"adaptive", 4, false, {}, 0.5},
-        {"hard", 0, false, {}, 0.92},
-        {"hard", 0, true, {}, std::min(lagoon0, 0.38)},
-        {"easy", 0, false, 0.7, 0.7},
-        {"easy", 9, true, 0.3, lagoon0},
+        {"easy", 0, false, {}, 0.38},     {"easy", 1, false, {}, 0.44},
+        {"easy", 2, false, {}, 0.50},     {"easy", 3, false, {}, 0.55},
+        {"adaptive", 0, false, {}, 0.38}, {"adaptive", 4, false, {}, 0.5},
+        {"hard", 0, false, {}, 0.92},     {"hard", 0, true, {}, std::min(lagoon0, 0.38)},
+        {"easy", 0, false, 0.7, 0.7},     {"easy", 9, true, 0.3, lagoon0},
     };
     for (const auto& c : cases) {
         Rig rig;
@@ -105,9 +100,8 @@ TEST(Opponent, NamesComeFromTheRegionOfLocaleOrTimeZone) {
         std::span<const std::string_view> names;
     };
     const std::vector<Case> cases = {
-        {"", 330, SOUTH_ASIA},   {"BD", 0, SOUTH_ASIA},       {"SG", 0, SOUTHEAST_ASIA},
-        {"SG", 330, SOUTH_ASIA}, {"", 480, SOUTHEAST_ASIA},   {"FR", 60, WORLD},
-        {"in", 0, SOUTH_ASIA},   {"", 0, WORLD},
+        {"", 330, SOUTH_ASIA},     {"BD", 0, SOUTH_ASIA}, {"SG", 0, SOUTHEAST_ASIA}, {"SG", 330, SOUTH_ASIA},
+        {"", 480, SOUTHEAST_ASIA}, {"FR", 60, WORLD},     {"in", 0, SOUTH_ASIA},     {"", 0, WORLD},
     };
     for (const auto& c : cases) {
         RigOptions o;
@@ -240,7 +234,8 @@ TEST(StartGame, PatronToastWaitsFiveSecondsAndOnlyOnThePlayScreen) {
         g._start_game(true);
         rig.run(4.9);
         const auto has_toast = [&] {
-            return std::count(rig.hud.toasts.begin(), rig.hud.toasts.end(), "Patron of " + std::string(Pieces::venue("lagoon").name)) == 1;
+            return std::count(rig.hud.toasts.begin(), rig.hud.toasts.end(),
+                              "Patron of " + std::string(Pieces::venue("lagoon").name)) == 1;
         };
         EXPECT_FALSE(has_toast());
         if (leave) g.go_home();

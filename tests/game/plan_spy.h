@@ -27,7 +27,8 @@ struct PlanSpy {
     bool use_answer = false;
 
     CpuPlanner planner() {
-        return [this](const CarromEngine::MatchState& copy, std::uint32_t seed, int effort, double skill, double force) {
+        return [this](const CarromEngine::MatchState& copy, std::uint32_t seed, int effort, double skill,
+                      double force) {
             {
                 std::lock_guard lock(mutex);
                 asks.push_back({seed, effort, skill, force, copy.turn});

@@ -17,10 +17,10 @@ TEST(Startup, WiresTheServicesInOrderAndOpensHomeWithTheTableHidden) {
     Rig rig;
     rig.g().start();
     const CallLog& log = rig.log;
-    const std::vector<std::string_view> order = {"venue_life.set_visible", "fx.clear",          "hud.set_game",
-                                                 "hud.on_action",          "online.set_observer", "sfx.set_muted",
-                                                 "sfx.prepare",            "updates.set_safe",  "hud.open_screen:home",
-                                                 "online.start"};
+    const std::vector<std::string_view> order = {
+        "venue_life.set_visible", "fx.clear",      "hud.set_game", "hud.on_action",
+        "online.set_observer",    "sfx.set_muted", "sfx.prepare",  "updates.set_safe",
+        "hud.open_screen:home",   "online.start"};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         ASSERT_GE(at(log, order[i]), 0) << order[i];
         EXPECT_LT(at(log, order[i]), at(log, order[i + 1])) << order[i] << " before " << order[i + 1];
