@@ -78,7 +78,8 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
         auto& today = record.sd_log[Score::day_of(now_s)];
         if (today[0] >= Score::STAKED_DAY) {
             staked_game = false;
-            _hud.toast("Today's " + std::to_string(Score::STAKED_DAY) + " games for gold are played: this one's free");
+            _hud.toast("Today's " + std::to_string(Score::STAKED_DAY) +
+                       " games for gold are played: this one's free");
         } else {
             ++today[0];
         }

@@ -64,7 +64,8 @@ void Game::_take_back_coins(const ShotOutcome& res, int who) {
         sinking.erase(c.id);
         nodes[c.id].own_material = false;
         if (res.foul) {
-            returning[c.id] = {under, -1.9 - 0.2 * static_cast<double>(returning.size())};
+            const double t0 = -1.9 - 0.2 * static_cast<double>(returning.size());
+            returning[c.id] = {under, t0};
         } else {
             appearing[c.id] = 0.0;
         }

@@ -84,7 +84,8 @@ void Game::_place_pieces() {
         if (sinking.count(c.id)) continue;
         sprite.at = {c.x, c.y};
         sprite.scale = sprite.light = sprite.shadow = sprite.opacity = 1.0;
-        sprite.visible = !c.in;
+        const auto back = returning.find(c.id);
+        sprite.visible = !c.in && (back == returning.end() || back->second.t >= 0.0);
     }
     auto& striker = nodes[CarromEngine::STRIKER_ID];
     const Point target = CarromEngine::striker_at(s->turn, sx, *s);
