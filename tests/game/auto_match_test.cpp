@@ -41,19 +41,19 @@ TEST(AutoMatch, OutcomesAndHashesDoNotDependOnTheFrameRate) {
     }
 }
 
-TEST(AutoMatch, EveryWayAndLevelEndsWithMemoryFlat) {
+TEST(AutoMatch, AHundredMatchesOfEveryWayAndLevelEndWithMemoryFlat) {
+    constexpr int MATCHES = 100;
     std::vector<std::int64_t> live;
-    live.reserve(WAYS.size() * LEVELS.size());
-    std::uint64_t seed = 100;
-    for (const auto& w : WAYS) {
-        for (const auto& l : LEVELS) {
-            AutoMatchResult r;
-            play(std::string(w.id), std::string(l.id), seed++, 1.0 / 30.0, &r);
-            EXPECT_TRUE(r.finished) << w.id << " " << l.id;
-            EXPECT_GE(r.winner, 0) << w.id << " " << l.id;
-            EXPECT_EQ(r.plans, r.shots) << "one plan a shot";
-            live.push_back(live_allocations());
-        }
+    live.reserve(MATCHES);
+    for (int i = 0; i < MATCHES; ++i) {
+        const auto& w = WAYS[i % WAYS.size()];
+        const auto& l = LEVELS[(i / WAYS.size()) % LEVELS.size()];
+        AutoMatchResult r;
+        play(std::string(w.id), std::string(l.id), 100 + i, 1.0 / 30.0, &r);
+        EXPECT_TRUE(r.finished) << w.id << " " << l.id << " seed " << 100 + i;
+        EXPECT_GE(r.winner, 0) << w.id << " " << l.id << " seed " << 100 + i;
+        EXPECT_EQ(r.plans, r.shots) << "one plan a shot";
+        live.push_back(live_allocations());
     }
     for (std::size_t i = 1; i < live.size(); ++i) EXPECT_LE(live[i], live[0]) << "after match " << i;
 }

@@ -17,6 +17,12 @@ void* operator new(std::size_t n) {
     return p;
 }
 
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    void* p = std::malloc(n == 0 ? 1 : n);
+    if (p) live.fetch_add(1, std::memory_order_relaxed);
+    return p;
+}
+
 void operator delete(void* p) noexcept {
     if (!p) return;
     live.fetch_sub(1, std::memory_order_relaxed);
