@@ -44,13 +44,15 @@ void Sim::_step() {
         double ya = y[a];
         const double ra = r[a];
         for (int c = a + 1; c < n; ++c) {
-            if (gone[c] != 0) continue;
-            if (a_rests && vx[c] == 0.0 && vy[c] == 0.0) continue;
+            // The overlap test first: it is nearly always false, so it predicts well, and a dropped
+            // body keeps finite values for it.
             const double dx = x[c] - xa;
             const double dy = y[c] - ya;
             const double rr = ra + r[c];
             const double d2 = dx * dx + dy * dy;
             if (d2 >= rr * rr || d2 == 0.0) continue;
+            if (gone[c] != 0) continue;
+            if (a_rests && vx[c] == 0.0 && vy[c] == 0.0) continue;
             _pair(a, c, dx, dy, rr, d2);
             a_rests = vx[a] == 0.0 && vy[a] == 0.0;
             xa = x[a];

@@ -1,0 +1,1 @@
+carrom_bench(planner carrom_physics)
