@@ -55,11 +55,11 @@ AutoMatchResult auto_match(const AutoMatchOptions& o, std::ostream& out) {
     OfflineOnline online;
     std::atomic<std::int64_t> planner_ns{0};
     std::atomic<std::int64_t> plans{0};
-    CpuPlanner timed = [&, inner = o.planner ? o.planner : CpuPlanner(plain_plan)](
+    CpuPlanner timed = [&, inner = o.planner ? o.planner : CpuPlanner(engine_plan)](
                            const CarromEngine::MatchState& copy, std::uint32_t seed, int effort, double skill,
                            double force) {
         const auto t0 = std::chrono::steady_clock::now();
-        CpuPlan plan = inner(copy, seed, effort, skill, force);
+        std::optional<CpuPlan> plan = inner(copy, seed, effort, skill, force);
         planner_ns +=
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
                 .count();
@@ -94,6 +94,7 @@ AutoMatchResult auto_match(const AutoMatchOptions& o, std::ostream& out) {
     g._start_game();
     double elapsed_ms = 0.0;
     while (g.mode() != Mode::OVER && result.shots < o.max_shots && elapsed_ms < CLOCK_LIMIT_S * 1000.0) {
+        if (g.cpu_waits_for_plan()) g.wait_for_plan();
         elapsed_ms += o.dt * 1000.0;
         clock.advance(static_cast<std::int64_t>(std::floor(elapsed_ms)) - clock.ticks_ms());
         scheduler.run_frame([&] { g.frame(o.dt); });

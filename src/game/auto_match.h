@@ -15,7 +15,7 @@ struct AutoMatchOptions {
     std::uint64_t seed = 1;
     double dt = 1.0 / 60.0;  // seconds a frame
     std::int64_t max_shots = 3000;
-    CpuPlanner planner = plain_plan;
+    CpuPlanner planner = engine_plan;
 };
 
 struct AutoMatchResult {

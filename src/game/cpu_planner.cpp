@@ -1,13 +1,13 @@
 #include "game/cpu_planner.h"
 
-#include "physics/rules/random_shots.h"
+#include "physics/planner/seeded.h"
 
 namespace game {
 
-CpuPlan plain_plan(const CarromEngine::MatchState& copy, std::uint32_t seed, int, double, double) {
-    CarromEngine::ShotDice dice(seed);
-    const CarromEngine::RandomShot shot = CarromEngine::random_shot(copy, dice);
-    return CpuPlan{shot.x, shot.aim, shot.power, 0.0};
+std::optional<CpuPlan> engine_plan(const CarromEngine::MatchState& copy, std::uint32_t seed, int effort,
+                                   double skill, double force) {
+    CarromEngine::Mulberry32 rnd = CarromEngine::seeded(seed);
+    return CarromEngine::plan(copy, rnd, effort, skill, force);
 }
 
 }  // namespace game

@@ -1,28 +1,23 @@
 #pragma once
 // The computer's shot choice as the game calls it on a worker: a pure function of a copied match
-// state, a 32-bit seed for its own generator, an effort, a skill and the striker's force.
+// state, a 32-bit seed for its own generator, an effort, a skill and the striker's force. Tests hand
+// in their own.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "physics/match_state.h"
+#include "physics/planner/planner.h"
 
 namespace game {
 
-struct CpuPlan {
-    double x = 500.0;
-    CarromEngine::Point aim{0.0, -1.0};
-    double power = 0.5;
-    double swing = 0.0;  // radians; the game adds it for the aiming animation
+using CarromEngine::CpuPlan;
 
-    bool operator==(const CpuPlan&) const = default;
-};
+using CpuPlanner = std::function<std::optional<CpuPlan>(
+    const CarromEngine::MatchState& copy, std::uint32_t seed, int effort, double skill, double force)>;
 
-using CpuPlanner = std::function<CpuPlan(const CarromEngine::MatchState& copy, std::uint32_t seed, int effort,
-                                         double skill, double force)>;
-
-// A planner that cuts a coin the shooter wants toward a pocket from a free baseline place, drawn from
-// the seed. The game uses it until the engine's own planner is handed in.
-CpuPlan plain_plan(const CarromEngine::MatchState& copy, std::uint32_t seed, int effort, double skill,
-                   double force);
+// The engine's planner with a generator seeded from `seed`.
+std::optional<CpuPlan> engine_plan(const CarromEngine::MatchState& copy, std::uint32_t seed, int effort,
+                                   double skill, double force);
 
 }  // namespace game

@@ -58,18 +58,19 @@ void Game::_cpu(double delta) {
     const int on_turn = s->turn;
     if (cpu_step == "think") {
         if (cpu_phase_t < CPU_THINK || cpu_task == -1 || !_cpu_job.ready()) return;
-        std::optional<CpuPlan> plan = _cpu_job.take();
+        std::optional<std::optional<CpuPlan>> plan = _cpu_job.take();
         _cpu_job = {};
         cpu_task = -1;
-        // A job dropped with its pool leaves no plan: the middle of the baseline, straight up.
-        cpu_plan = plan ? *plan : CpuPlan{};
+        // Without a plan (a match the planner cannot read, or a job dropped with its pool) the computer
+        // plays a plain shot from the middle.
+        cpu_plan = plan && *plan ? **plan : CpuPlan{500.0, {0.0, -1.0}, 0.5};
         cpu_from = sx;
         cpu_plan->x = _valid_x(on_turn, cpu_plan->x);
         cpu_step = "slide";
         cpu_phase_t = 0.0;
         double swing = cpu_rng.between(3.0, 7.0) * std::numbers::pi / 180.0;
         if (cpu_rng.unit() >= 0.5) swing = -swing;
-        cpu_plan->swing = swing;
+        cpu_swing = swing;
         _hud.redraw();
         return;
     }
@@ -87,7 +88,7 @@ void Game::_cpu(double delta) {
     if (cpu_step == "aim") {
         const double t = std::min(1.0, cpu_phase_t / CPU_POWER_RISE);
         const double settle_left = 1.0 - std::min(1.0, cpu_phase_t / CPU_SWING_SETTLE);
-        const double turn = cpu_plan->swing * settle_left * settle_left * settle_left;
+        const double turn = cpu_swing * settle_left * settle_left * settle_left;
         const double c = std::cos(turn);
         const double sn = std::sin(turn);
         aim_x = cpu_plan->aim.x * c - cpu_plan->aim.y * sn;

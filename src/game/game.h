@@ -73,7 +73,7 @@ struct GameServices {
     platform::BuildFlags flags{};
     platform::CommandLine command_line{};
     platform::Locale locale{};
-    CpuPlanner planner = plain_plan;
+    CpuPlanner planner = engine_plan;
     // The seed of the game's generators; absent: drawn from the platform's randomness.
     std::optional<std::uint64_t> seed;
 };
@@ -136,6 +136,15 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     // left.
     void _cpu_wait();
     bool cpu_busy() const { return cpu_task != -1; }
+    // True when the computer has thought long enough and waits only for its planner.
+    bool cpu_waits_for_plan() const {
+        return _mode == Mode::CPU_TURN && cpu_step == "think" && cpu_task != -1 && cpu_phase_t >= CPU_THINK;
+    }
+    // Blocks until the planner's job has run, leaving its plan for the next frame. Only a driver that
+    // owns the clock (the headless match) calls it, so that a manual clock does not race the worker.
+    void wait_for_plan() const {
+        if (cpu_task != -1) _cpu_job.wait();
+    }
 
     // The online side of start-up; the online screens run it again after a sign-out or a server
     // change.
@@ -290,6 +299,7 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     // The computer's turn.
     int cpu_task = -1;
     std::optional<CpuPlan> cpu_plan;
+    double cpu_swing = 0.0;  // radians off the planned line when the aim starts
     std::string cpu_step;
     double cpu_t = 0.0;
     double cpu_phase_t = 0.0;
@@ -340,7 +350,7 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     CpuPlanner _planner;
 
     Mode _mode = Mode::AIM;
-    platform::Job<CpuPlan> _cpu_job;
+    platform::Job<std::optional<CpuPlan>> _cpu_job;
     platform::TaskScope _tasks;
     std::vector<std::array<double, 2>> _prev;  // every body's place one step back
     const CarromEngine::Sim* _prev_of = nullptr;

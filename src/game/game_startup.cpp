@@ -30,7 +30,7 @@ Game::Game(GameServices services)
       _flags(services.flags),
       _command_line(std::move(services.command_line)),
       _locale(std::move(services.locale)),
-      _planner(services.planner ? std::move(services.planner) : CpuPlanner(plain_plan)) {
+      _planner(services.planner ? std::move(services.planner) : CpuPlanner(engine_plan)) {
     const std::uint64_t seed = services.seed ? *services.seed : platform_seed();
     // Two streams from one seed, so that the computer's draws never depend on how many names or
     // pitches were drawn before them.

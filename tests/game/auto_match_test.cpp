@@ -37,12 +37,13 @@ TEST(AutoMatch, OutcomesAndHashesDoNotDependOnTheFrameRate) {
         const std::string at60 = play(way, "hard", 21, 1.0 / 60.0, &slow);
         const std::string at144 = play(way, "hard", 21, 1.0 / 144.0, &fast);
         EXPECT_EQ(at60, at144) << way;
-        EXPECT_GT(fast.frames, slow.frames) << way;
+        EXPECT_GT(fast.frames, 2 * slow.frames) << way;
     }
 }
 
-TEST(AutoMatch, AHundredMatchesOfEveryWayAndLevelEndWithMemoryFlat) {
-    constexpr int MATCHES = 100;
+TEST(AutoMatch, MatchesOfEveryWayAndLevelEndWithMemoryFlat) {
+    // Every way at every level, twice; a hundred take about 45 s under the sanitizers.
+    constexpr int MATCHES = 30;
     std::vector<std::int64_t> live;
     live.reserve(MATCHES);
     for (int i = 0; i < MATCHES; ++i) {
@@ -62,30 +63,31 @@ TEST(AutoMatch, OneGamePlaysMatchAfterMatchWithoutGrowing) {
     Rig rig;
     Game& g = rig.g();
     g.autoplay = true;
+    rig.wait_for_plans = true;
+    // Counters a match may earn exist from the start, so that a first queen is not counted as growth.
+    for (const char* key : {"pocketed", "queens", "centres"}) g.progress.set(key, 0);
     g.start();
     g._pick_bot();
     std::vector<std::int64_t> live;
-    live.reserve(4);
-    for (int i = 0; i < 4; ++i) {
+    live.reserve(6);
+    for (int i = 0; i < 6; ++i) {
         g._start_game();
         ASSERT_TRUE(rig.run(4 * 3600.0, 1.0 / 30.0, [&] { return g.mode() == Mode::OVER; })) << "match " << i;
+        rig.run(3.0);  // the last drops and flights finish
         EXPECT_EQ(g.nodes.size(), 20u);
-        EXPECT_TRUE(g.sinking.empty() || g.sinking.size() < 20);
+        EXPECT_TRUE(g.sinking.empty());
+        EXPECT_TRUE(g.returning.empty());
         EXPECT_FALSE(g.record.active);
-        rig.hud.banners.clear();
-        rig.hud.toasts.clear();
-        rig.hud.floats.clear();
-        rig.hud.flies.clear();
-        rig.hud.screens.clear();
-        rig.sfx.played.clear();
-        rig.sfx.heard.clear();
-        rig.fx.rings.clear();
-        rig.fx.drops.clear();
-        rig.vibrator.taps.clear();
-        rig.log.clear();
+        rig.hud = RecordingHud(rig.log);
+        rig.sfx = RecordingSfx(rig.log);
+        rig.fx = RecordingFx(rig.log);
+        rig.vibrator.taps = {};
+        rig.log = {};
         live.push_back(live_allocations());
     }
-    for (std::size_t i = 1; i < live.size(); ++i) EXPECT_LE(live[i], live[0]) << "after match " << i;
+    // The last shot's record and the last drops differ from match to match by a few blocks; nothing may
+    // pile up beyond that.
+    for (std::size_t i = 1; i < live.size(); ++i) EXPECT_LE(live[i], live[0] + 16) << "after match " << i;
 }
 
 TEST(AutoMatch, BadOptionsAreRefusedWithAReason) {

@@ -63,7 +63,7 @@ TEST(CpuTurn, ThinksAtLeastTheMinimumAndAsLongAsThePlannerNeeds) {
 TEST(CpuTurn, ShownAimSwingsOntoTheLineAndTheShotKeepsThePlanExactly) {
     CpuRig c;
     c.spy.use_answer = true;
-    c.spy.answer = {612.5, {0.1, -0.99498743710662}, 0.73, 0.0};
+    c.spy.answer = {612.5, {0.1, -0.99498743710662}, 0.73};
     std::optional<ShotRecord> fired;
     c.g().on_resolved = [&](const ShotRecord& shot, const auto&) {
         if (!fired) fired = shot;
@@ -71,7 +71,7 @@ TEST(CpuTurn, ShownAimSwingsOntoTheLineAndTheShotKeepsThePlanExactly) {
     c.computer_turn();
     c.planned();
     ASSERT_TRUE(c.rig->run(2.0, 1.0 / 240.0, [&] { return c.g().cpu_step == "aim"; }));
-    const double swing = std::abs(c.g().cpu_plan->swing) * 180.0 / std::numbers::pi;
+    const double swing = std::abs(c.g().cpu_swing) * 180.0 / std::numbers::pi;
     EXPECT_GE(swing, 3.0);
     EXPECT_LE(swing, 7.0);
     const auto off_line = [&] {

@@ -28,21 +28,21 @@ struct Float {
 
 class RecordingHud final : public hud::Hud {
   public:
-    explicit RecordingHud(CallLog& log) : _log(log) {}
+    explicit RecordingHud(CallLog& log) : _log(&log) {}
     void set_game(hud::HudHost* g) override {
         game = g;
-        _log.push_back("hud.set_game");
+        _log->push_back("hud.set_game");
     }
     void on_action(std::function<void(const std::string&)> fn) override {
         action = std::move(fn);
-        _log.push_back("hud.on_action");
+        _log->push_back("hud.on_action");
     }
     bool handle(std::string_view) override { return false; }
     bool touch(hud::ScreenPoint, bool) override { return false; }
     void cancel_touch() override {}
     void open_screen(std::string_view name, const net::Json&) override {
         screens.emplace_back(name);
-        _log.push_back("hud.open_screen:" + std::string(name));
+        _log->push_back("hud.open_screen:" + std::string(name));
     }
     void redraw() override { ++redraws; }
     void toast(std::string_view text) override { toasts.emplace_back(text); }
@@ -82,7 +82,7 @@ class RecordingHud final : public hud::Hud {
     bool is_animating = false;
 
   private:
-    CallLog& _log;
+    CallLog* _log;
 };
 
 class RecordingHudOnline final : public hud_online::HudOnline {
@@ -98,10 +98,10 @@ class RecordingHudOnline final : public hud_online::HudOnline {
 
 class RecordingFx final : public art::Fx {
   public:
-    explicit RecordingFx(CallLog& log) : _log(log) {}
+    explicit RecordingFx(CallLog& log) : _log(&log) {}
     void clear() override {
         ++clears;
-        _log.push_back("fx.clear");
+        _log->push_back("fx.clear");
     }
     bool active() const override { return false; }
     void ring(art::ScreenPoint, art::Rgba colour, double, double, double, double) override {
@@ -116,24 +116,24 @@ class RecordingFx final : public art::Fx {
     std::vector<std::string> drops;
 
   private:
-    CallLog& _log;
+    CallLog* _log;
 };
 
 class RecordingVenueLife final : public art::VenueLife {
   public:
-    explicit RecordingVenueLife(CallLog& log) : _log(log) {}
+    explicit RecordingVenueLife(CallLog& log) : _log(&log) {}
     void setup(int, CarromEngine::Point, art::ScreenRect) override {}
     void step(double) override {}
     void set_visible(bool v) override {
         visible = v;
-        _log.push_back("venue_life.set_visible");
+        _log->push_back("venue_life.set_visible");
     }
     void set_opacity(double) override {}
 
     bool visible = false;
 
   private:
-    CallLog& _log;
+    CallLog* _log;
 };
 
 struct Played {
@@ -144,10 +144,10 @@ struct Played {
 
 class RecordingSfx final : public sound::Sfx {
   public:
-    explicit RecordingSfx(CallLog& log) : _log(log) {}
+    explicit RecordingSfx(CallLog& log) : _log(&log) {}
     void set_muted(bool m) override {
         is_muted = m;
-        _log.push_back("sfx.set_muted");
+        _log->push_back("sfx.set_muted");
     }
     bool muted() const override { return is_muted; }
     void play(std::string_view kind, double db, double pitch, int) override {
@@ -162,7 +162,7 @@ class RecordingSfx final : public sound::Sfx {
     void net(int, double) override { ++nets; }
     void slide_pieces(double, double) override {}
     void slide_mats(std::string_view, std::string_view) override {}
-    void prepare(const std::vector<std::string>&) override { _log.push_back("sfx.prepare"); }
+    void prepare(const std::vector<std::string>&) override { _log->push_back("sfx.prepare"); }
     void prepare_recipes(const std::vector<sound::RingRecipe>&) override {}
 
     bool is_muted = false;
@@ -179,7 +179,7 @@ class RecordingSfx final : public sound::Sfx {
     }
 
   private:
-    CallLog& _log;
+    CallLog* _log;
 };
 
 class FakeApi final : public net::Api {
@@ -199,14 +199,14 @@ class FakeApi final : public net::Api {
 
 class FakeOnline final : public net::Online {
   public:
-    explicit FakeOnline(CallLog& log) : _log(log) {}
+    explicit FakeOnline(CallLog& log) : _log(&log) {}
     void set_observer(net::OnlineObserver* o) override {
         observer = o;
-        if (o) _log.push_back("online.set_observer");
+        if (o) _log->push_back("online.set_observer");
     }
     platform::Task<bool> start() override {
         ++starts;
-        _log.push_back("online.start");
+        _log->push_back("online.start");
         co_return server_up;
     }
     bool started() const override { return server_up && starts > 0; }
@@ -223,15 +223,15 @@ class FakeOnline final : public net::Online {
     FakeApi fake_api;
 
   private:
-    CallLog& _log;
+    CallLog* _log;
 };
 
 class RecordingUpdates final : public net::Updates {
   public:
-    explicit RecordingUpdates(CallLog& log) : _log(log) {}
+    explicit RecordingUpdates(CallLog& log) : _log(&log) {}
     void set_safe(std::function<bool()> fn) override {
         safe = std::move(fn);
-        _log.push_back("updates.set_safe");
+        _log->push_back("updates.set_safe");
     }
     void set_calm(std::function<bool()> fn) override { calm = std::move(fn); }
     void on_changed(std::function<void()> fn) override { changed = std::move(fn); }
@@ -245,14 +245,14 @@ class RecordingUpdates final : public net::Updates {
     std::vector<std::string> checks;
 
   private:
-    CallLog& _log;
+    CallLog* _log;
 };
 
 struct RigOptions {
     platform::BuildFlags flags{};
     std::vector<std::string> args{"--script"};
     platform::Locale locale{};
-    CpuPlanner planner = plain_plan;
+    CpuPlanner planner = engine_plan;
     bool with_updates = true;
     std::uint64_t seed = 11;
 };
@@ -282,6 +282,7 @@ struct Rig {
         double t = 0.0;
         while (t < seconds) {
             if (until && until()) return true;
+            if (wait_for_plans && game->cpu_waits_for_plan()) game->wait_for_plan();
             t += dt;
             _elapsed_ms += dt * 1000.0;
             clock.advance(static_cast<std::int64_t>(_elapsed_ms) - clock.ticks_ms());
@@ -290,6 +291,8 @@ struct Rig {
         return until ? until() : true;
     }
 
+    // Lets the worker finish before the manual clock moves on, as the headless match does.
+    bool wait_for_plans = false;
     CallLog log;
     RecordingHud hud;
     RecordingHudOnline hud_online;

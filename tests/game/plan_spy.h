@@ -23,7 +23,7 @@ struct PlanSpy {
     std::vector<PlanAsk> asks;
     std::atomic<bool> hold{false};
     std::atomic<int> finished{0};
-    CpuPlan answer{500.0, {0.0, -1.0}, 0.6, 0.0};
+    CpuPlan answer{500.0, {0.0, -1.0}, 0.6};
     bool use_answer = false;
 
     CpuPlanner planner() {
@@ -34,7 +34,7 @@ struct PlanSpy {
                 asks.push_back({seed, effort, skill, force, copy.turn});
             }
             while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            CpuPlan plan = use_answer ? answer : plain_plan(copy, seed, effort, skill, force);
+            std::optional<CpuPlan> plan = use_answer ? answer : engine_plan(copy, seed, effort, skill, force);
             ++finished;
             return plan;
         };
