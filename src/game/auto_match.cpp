@@ -14,7 +14,10 @@ namespace {
 
 std::string ids(const std::vector<int>& list) {
     std::string out = "[";
-    for (std::size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + std::to_string(list[i]);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(list[i]);
+    }
     return out + "]";
 }
 

@@ -117,7 +117,10 @@ void Game::_flick_points(const ShotOutcome& res) {
             break;
         }
     }
-    if (points > 0) _hud.float_points(at, "+" + std::to_string(points), label, true);
+    if (points <= 0) return;
+    std::string text = "+";
+    text += std::to_string(points);
+    _hud.float_points(at, text, label, true);
 }
 
 void Game::_tell(const ShotOutcome& res, int who) {
