@@ -150,6 +150,10 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     // change.
     platform::Task<void> _go_online();
 
+    // The HUD's actions that start, repeat or leave an offline match; the dispatcher's other names
+    // belong to the screens that send them and are ignored until those land.
+    void _on_action(const std::string& action);
+
     // Going home from a match; the home screen's own steps belong to the screens.
     void go_home();
 

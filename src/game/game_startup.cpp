@@ -59,7 +59,7 @@ void Game::start() {
     _venue_life.set_visible(animated);
     _fx.clear();
     _hud.set_game(this);
-    _hud.on_action([this](const std::string& action) { startup_log.push_back("action:" + action); });
+    _hud.on_action([this](const std::string& action) { _on_action(action); });
     _online.set_observer(this);
     _sfx.set_muted(muted);
     _sound_on = true;

@@ -121,6 +121,25 @@ void Game::_game_over() {
     _hud.redraw();
 }
 
+void Game::_on_action(const std::string& action) {
+    if (action.starts_with("practice:")) {
+        const std::string chosen = action.substr(9);
+        if (!level_row(chosen)) return;
+        level = chosen;
+        _save_settings();
+        _pick_bot();
+        _start_game();
+    } else if (action == "practice") {
+        _pick_bot();
+        _start_game();
+    } else if (action == "rematch" || action == "restart") {
+        if (bot.empty()) _pick_bot();
+        _start_game(stake > 0);
+    } else if (action == "home") {
+        go_home();
+    }
+}
+
 void Game::go_home() {
     _cpu_wait();
     _mode = Mode::OVER;

@@ -246,3 +246,30 @@ TEST(StartGame, PatronToastWaitsFiveSecondsAndOnlyOnThePlayScreen) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(Actions, PracticeRematchAndHomeStartAndLeaveMatches) {
+    Rig rig;
+    Game& g = rig.g();
+    g.start();
+    ASSERT_TRUE(rig.hud.action);
+    rig.hud.action("practice:hard");
+    EXPECT_EQ(g.level, "hard");
+    EXPECT_EQ(g.screen_name, "play");
+    const std::string first = g.bot.name;
+    EXPECT_FALSE(first.empty());
+    rig.hud.action("rematch");
+    EXPECT_EQ(g.bot.name, first) << "a rematch keeps the opponent";
+    rig.hud.action("practice");
+    EXPECT_NE(g.bot.name, first);
+    rig.hud.action("practice:grandmaster");
+    EXPECT_EQ(g.level, "hard");
+    rig.hud.action("home");
+    EXPECT_EQ(g.screen_name, "home");
+    EXPECT_EQ(rig.hud.screens.back(), "home");
+}
+
+}  // namespace
+}  // namespace game::testing
