@@ -299,6 +299,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::map<int, double> appearing;
     std::int64_t clean = 0;
     std::map<int, PieceSprite> nodes;
+    // A best-shot replay is playing; it shows the shot again without counting or flying anything.
+    bool replaying = false;
 
     // The computer's turn.
     int cpu_task = -1;

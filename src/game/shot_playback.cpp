@@ -49,7 +49,7 @@ void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
     shot.who = s->turn;
     shot.precise = precise;
     shot.n = s->n;
-    if (shot.who == seat) shot.before = CarromEngine::copy_state(*s);
+    if (shot.who == seat && !replaying) shot.before = CarromEngine::copy_state(*s);
     CarromEngine::ShotOptions opts;
     opts.events = &events;
     opts.force = gear.force;
@@ -144,7 +144,8 @@ void Game::_play(double delta) {
     _animate_sinking(delta);
     if (sim && sim->done && _sinking_settled()) {
         settle += delta;
-        if (settle > RESOLVE_AFTER) _resolve();
+        // A replay ends on its own clock and is never resolved again.
+        if (!replaying && settle > RESOLVE_AFTER) _resolve();
     }
 }
 
@@ -310,7 +311,7 @@ void Game::_animate_sinking(double delta) {
         }
         sprite.own_material = false;
         sprite.visible = false;
-        if (p.kind == 'w' || p.kind == 'b') {
+        if ((p.kind == 'w' || p.kind == 'b') && !replaying) {
             const int team =
                 is_freestyle() && s ? CarromEngine::team_of(*s, shot.who) : (p.kind == 'w' ? 0 : 1);
             _hud.fly(p.kind, _to_screen(sprite.at), team, 0.55 * geo.R * k);
@@ -357,7 +358,7 @@ void Game::_hear_and_see() {
             if (shot.precise && e.a != STRIKER_ID && _dead_centre(e)) _reward(e.p);
             if (pocket_fx && e.p >= 0 && e.p < 4) {
                 const Point at = _to_screen({geo.POCKETS[e.p][0], geo.POCKETS[e.p][1]});
-                const bool own = e.a != STRIKER_ID && _player_shot() && s &&
+                const bool own = e.a != STRIKER_ID && _player_shot() && !replaying && s &&
                                  (is_freestyle() ? s->coins[e.a].k != 'q' : s->coins[e.a].k == my_colour());
                 if (own)
                     _fx.drop(drop_look, at, geo.PR * k);
@@ -368,7 +369,7 @@ void Game::_hear_and_see() {
                 _last_drop_buzz = now;
                 buzz(10);
             }
-        } else if (e.e == SimEvent::Kind::LIP && e.a != STRIKER_ID && _player_shot()) {
+        } else if (e.e == SimEvent::Kind::LIP && e.a != STRIKER_ID && _player_shot() && !replaying) {
             _lip_lesson();
         }
     }
@@ -392,7 +393,7 @@ bool Game::_dead_centre(const SimEvent& e) const {
 
 void Game::_reward(int pocket) {
     ++clean;
-    _earn("centres", 1);
+    if (!replaying) _earn("centres", 1);
     _sfx.play("chime", -9.0);
     buzz(10);
     if (!pocket_fx || pocket < 0 || pocket >= 4) return;
