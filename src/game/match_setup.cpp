@@ -127,8 +127,12 @@ void Game::_pick_bot() {
     std::string name(names[rng.below(static_cast<int>(names.size()))]);
     while (names.size() > 1 && name == bot.name)
         name = std::string(names[rng.below(static_cast<int>(names.size()))]);
-    const std::string mine(
-        Faces::id_of(Faces::PlayerFace{_online.api().account().avatar, _online.api().account().name, {}}));
+    // Without the online service the player has no face of their own to avoid.
+    std::string mine;
+    if (_online.started()) {
+        const net::AccountRecord& me = _online.api().account();
+        mine = Faces::id_of(Faces::PlayerFace{me.avatar, me.name, me.ref});
+    }
     std::string face(Faces::for_name(name));
     for (int salt = 1; salt <= 12 && face == mine; ++salt)
         face = std::string(Faces::for_name(name, std::to_string(salt)));

@@ -273,3 +273,20 @@ TEST(Actions, PracticeRematchAndHomeStartAndLeaveMatches) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(Opponent, TheBotsFaceIsNeverThePlayersOwnWhenSignedIn) {
+    Rig rig;
+    rig.online.server_up = true;
+    rig.online.fake_api.me.avatar = "amira";
+    rig.g().start();
+    for (int i = 0; i < 40; ++i) {
+        rig.g()._pick_bot();
+        EXPECT_NE(rig.g().bot.avatar, "amira") << rig.g().bot.name;
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
