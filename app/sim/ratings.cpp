@@ -1,27 +1,13 @@
 // carrom-sim ratings: a striker's stats and 1-99 ratings, or a coin set's.
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "command.h"
+#include "tune_arg.h"
 #include "content/pieces/kit_physics.h"
 
 namespace {
 
 constexpr std::string_view USAGE = "STRIKER [--tune P,A,T] | --coins SET";
-
-std::optional<Pieces::StrikerTune> parse_tune(std::string_view text) {
-    Pieces::StrikerTune tune;
-    while (!text.empty()) {
-        auto comma = text.find(',');
-        std::string_view part = text.substr(0, comma);
-        int n = 0;
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
-        if (ec != std::errc() || end != part.data() + part.size() || tune.size() == 3) return std::nullopt;
-        tune.push_back(n);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    }
-    return tune;
-}
 
 int run(sim::Args args, std::ostream& out, std::ostream& err) {
     if (args.size() == 2 && args[0] == "--coins") {
@@ -36,7 +22,7 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
     }
     Pieces::StrikerTune tune;
     if (args.size() == 3 && args[1] == "--tune") {
-        auto parsed = parse_tune(args[2]);
+        auto parsed = sim::parse_tune(args[2]);
         if (!parsed) {
             err << "carrom-sim ratings: --tune takes three whole numbers, as 1,-1,0\n";
             return 2;

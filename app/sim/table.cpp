@@ -1,9 +1,9 @@
 // carrom-sim table: the per-turn physics table and the striker's gear, reals as exact hex doubles.
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "command.h"
+#include "tune_arg.h"
 #include "content/pieces/kit_physics.h"
 #include "print.h"
 #include "wire/hex_double.h"
@@ -12,20 +12,6 @@
 namespace {
 
 constexpr std::string_view USAGE = "STRIKER BOARD [--w SET] [--b SET] [--glide N] [--tune P,A,T]";
-
-std::optional<Pieces::StrikerTune> parse_tune(std::string_view text) {
-    Pieces::StrikerTune tune;
-    while (!text.empty()) {
-        auto comma = text.find(',');
-        std::string_view part = text.substr(0, comma);
-        int n = 0;
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
-        if (ec != std::errc() || end != part.data() + part.size() || tune.size() == 3) return std::nullopt;
-        tune.push_back(n);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    }
-    return tune;
-}
 
 int run(sim::Args args, std::ostream& out, std::ostream& err) {
     if (args.size() < 2) {
@@ -54,7 +40,7 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
             }
             glide = static_cast<int>(*n);
         } else if (opt == "--tune") {
-            auto parsed = parse_tune(value);
+            auto parsed = sim::parse_tune(value);
             if (!parsed) {
                 err << "carrom-sim table: --tune takes three whole numbers, as 1,-1,0\n";
                 return 2;

@@ -1,5 +1,7 @@
 #include "wire/match_state_json.h"
 
+#include "platform/json/json.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -283,29 +285,6 @@ void read_table_into(Reader& r, const Json& j, PhysicsTable& t) {
     }
 }
 
-// Deepest nesting of arrays and objects in text, counted outside strings; stops counting once past
-// `limit`.
-int nesting(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool in_string = false, escaped = false;
-    for (char c : text) {
-        if (in_string) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest && (deepest = depth) > limit) return deepest;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 }  // namespace
 
@@ -486,16 +465,9 @@ Read<MatchState> read_match_state(const Json& j) {
 }
 
 Read<Json> parse_json(std::string_view text) {
-    if (text.size() > MAX_JSON_BYTES) return {std::nullopt, "JSON text is too long"};
-    if (nesting(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH)
-        return {std::nullopt, "JSON text is nested too deeply"};
-    try {
-        Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (j.is_discarded()) return {std::nullopt, "not valid JSON"};
-        return {std::move(j), ""};
-    } catch (const std::exception& e) {
-        return {std::nullopt, std::string("not valid JSON: ") + e.what()};
-    }
+    json::Parsed parsed = json::parse(text, json::Limits{MAX_JSON_BYTES, MAX_JSON_DEPTH});
+    if (!parsed.ok()) return {std::nullopt, "not valid JSON: " + parsed.error};
+    return {std::move(*parsed.value), ""};
 }
 
 Read<MatchState> parse_match_state(std::string_view text) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
+
+#include "platform/json/json.h"
 
 namespace Pieces {
 
@@ -40,30 +43,6 @@ CountersRead fail(std::string why) {
     return CountersRead{std::nullopt, std::move(why)};
 }
 
-// Brackets nested deeper than the form allows, counted outside strings, before parsing.
-bool too_deep(std::string_view text) {
-    int depth = 0;
-    bool in_string = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (in_string) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                in_string = false;
-            }
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > MAX_DEPTH) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -153,7 +132,10 @@ std::string write_counters(const ProgressCounters& counters) {
 
 CountersRead read_counters(std::string_view text) {
     if (text.size() > MAX_TEXT) return fail("progress counters: text too long");
-    if (too_deep(text)) return fail("progress counters: nested too deeply");
+    json::Limits limits{MAX_TEXT, MAX_DEPTH, std::numeric_limits<std::size_t>::max()};
+    if (std::string error = json::shape_error(text, limits); !error.empty()) {
+        return fail("progress counters: " + error);
+    }
     try {
         // Parsed into sorted maps: an insertion-ordered object looks up each key by a linear scan,
         // which a file of a million keys would turn into hours.

@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 
 struct Limits {
     std::size_t max_bytes = 16u << 20;
-    int max_depth = 64;  // nested arrays and objects
+    int max_depth = 64;             // nested arrays and objects
+    std::size_t max_keys = 4096;    // in any one object
 };
 
 struct Parsed {
@@ -24,7 +25,12 @@ struct Parsed {
     bool ok() const { return value.has_value(); }
 };
 
-// Fails on malformed text, on input beyond the limits and on numbers out of the double range.
+// The limits' depth and key checks alone, counted outside strings: "" when the text passes. For
+// readers that parse with a different object type.
+std::string shape_error(std::string_view text, const Limits& limits);
+
+// Fails on malformed text, on input beyond the limits (size, depth, keys of one object) and on
+// numbers out of the double range.
 Parsed parse(std::string_view text, const Limits& limits = {});
 
 // Compact (indent < 0) or indented text. Every real is written with the fewest digits that read back

@@ -49,7 +49,12 @@ struct TaskPromise : TaskPromiseBase {
     void return_value(U&& v) {
         value.emplace(std::forward<U>(v));
     }
-    T take() { return std::move(*value); }
+    T take() {
+        if (!value) std::terminate();  // taken twice, or before the task finished
+        T out = std::move(*value);
+        value.reset();
+        return out;
+    }
 };
 
 template <>

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/crypto/random.h"
 
@@ -63,9 +62,12 @@ std::string device_model() {
 std::optional<std::string> device_id(const std::filesystem::path& data_folder) {
     const std::filesystem::path path = data_folder / ID_FILE;
     {
-        std::ifstream in(path);
-        std::string kept;
-        if (in && std::getline(in, kept) && valid_id(kept)) return kept;
+        std::ifstream in(path, std::ios::binary);
+        char head[ID_LENGTH + 1] = {};
+        in.read(head, ID_LENGTH + 1);  // the id and its line end, never more
+        std::string kept(head, static_cast<std::size_t>(in.gcount()));
+        if (kept.size() == ID_LENGTH + 1 && kept.back() == '\n') kept.pop_back();
+        if (valid_id(kept)) return kept;
     }
     std::error_code ec;
     std::filesystem::create_directories(data_folder, ec);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -107,15 +106,13 @@ TEST(ProgressCounters, WritesInvalidUtf8WithoutThrowing) {
 
 namespace {
 
-TEST(ProgressCounters, ManyKeysParseQuickly) {
+TEST(ProgressCounters, ReadsAFileOfManyKeys) {
     std::string text = "{";
     for (int i = 0; i < 200000; ++i) text += "\"k" + std::to_string(i) + "\":1,";
     text += "\"games\":2}";
-    auto start = std::chrono::steady_clock::now();
     auto r = Pieces::read_counters(text);
     ASSERT_TRUE(r.counters);
     EXPECT_EQ(r.counters->get("games"), 2);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -33,6 +33,20 @@ TEST(Json, BadInputIsAnErrorNotAnException) {
     EXPECT_FALSE(json::parse("[1, 2, 3]", json::Limits{8, 64}).ok());
 }
 
+TEST(Json, RefusesAnObjectWithTooManyKeysBeforeParsing) {
+    auto object_of = [](int n) {
+        std::string text = "{";
+        for (int i = 0; i < n; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+        return text + "}";
+    };
+    EXPECT_TRUE(json::parse(object_of(4096)).ok());
+    EXPECT_FALSE(json::parse(object_of(4097)).ok());
+    // Many small objects are fine: the cap is per object, and colons inside strings don't count.
+    std::string rows = "[";
+    for (int i = 0; i < 5000; ++i) rows += (i ? ",{\"a\":1,\"b\":\"x:y\"}" : "{\"a\":1,\"b\":\"x:y\"}");
+    EXPECT_TRUE(json::parse(rows + "]").ok());
+}
+
 TEST(Json, RealsReadBackToTheSameBits) {
     std::mt19937_64 rng(7);
     std::vector<double> values = {0.1, -0.0, 1e-300, 5e-324, std::numeric_limits<double>::max(), 1.0 / 3.0};

@@ -1,0 +1,1 @@
+carrom_bench(guide carrom_physics)

@@ -1,0 +1,2 @@
+carrom_bench(render carrom_platform_render carrom_platform_window carrom_platform_text)
+target_compile_definitions(bench_render PRIVATE CARROM_SHADER_DIR="${PROJECT_SOURCE_DIR}/shaders")

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/commands.h"
+
+namespace render {
+
+// What a vertex samples; the plain shader picks by it, so untextured, textured and text
+// triangles can share one draw.
+enum class Source { NONE = 0, TEXTURE = 1, GLYPHS = 2 };
+
+struct Vertex {
+    float x = 0, y = 0, u = 0, v = 0;
+    float r = 1, g = 1, b = 1, a = 1;
+    float source = 0;  // a Source
+};
+
+// Triangles that share one texture and sampler mode.
+struct MeshPart {
+    Texture texture;  // invalid: untextured (white)
+    bool repeat = false;
+    Source source = Source::NONE;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+struct Mesh {
+    std::vector<MeshPart> parts;
+    // Set when text was laid out: the atlas generation its glyph coordinates belong to.
+    const text::FontCollection* fonts = nullptr;
+    uint32_t fonts_generation = 0;
+    void clear() {
+        parts.clear();
+        fonts = nullptr;
+    }
+};
+
+// Glyph pages of a font collection as textures, refreshed when the atlas changes.
+class GlyphTextures {
+  public:
+    const Texture& page(const text::FontCollection& fonts, int page);
+
+  private:
+    struct Entry {
+        uint64_t fonts = 0;  // the collection's serial
+        int page = 0;
+        uint32_t generation = 0, version = 0;
+        Texture texture;
+    };
+    std::vector<Entry> _entries;
+};
+
+// Ear-clipping triangulation of a simple polygon of either winding; indices into points.
+// Empty when there are fewer than three points or the polygon is degenerate.
+std::vector<uint32_t> triangulate(const std::vector<Vec2>& points);
+
+// The outline of a rounded rectangle, clockwise on screen from the top-left corner's arc;
+// detail + 1 points per corner, radius capped at half the shorter side.
+std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail);
+
+// Builds the triangles of a command list in local coordinates. px is how many target pixels
+// one local unit covers, which sets the width of anti-aliasing fringes and the glyph size.
+// repeat makes the textures of polygons, quads and triangles repeat past their edges.
+// Malformed commands (wrong colour or uv counts, bad indices, non-finite points) draw nothing.
+void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
+                bool repeat = false);
+
+}  // namespace render
