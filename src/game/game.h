@@ -232,6 +232,7 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     bool animated = true;
     bool pocket_fx = true;
     bool dev_unlock = true;
+    std::int64_t taught_lip = 0;  // lip lessons given, at most 3
 
     // Kit and looks.
     std::string striker_id = "ivory";

@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "content/pieces/progress_counters.h"
+#include "game_save/records.h"
 #include "physics/match_state.h"
 
 namespace game {
 
 using CarromEngine::MatchState;
 using CarromEngine::Point;
+using Save::ActiveGame;
+using Save::GauntletRun;
+using Save::PlayerRecord;
 
 // The shot being played back; rebuilt by every shot start.
 struct ShotRecord {
@@ -110,34 +114,6 @@ struct RankedGame {
     std::string against;
     int rank = 0;
     std::int64_t q = 0;
-};
-
-// A running gauntlet; its rounds and pay-out belong to the gauntlet's own operations.
-struct GauntletRun {
-    std::string venue;
-    int round = 1;
-};
-
-// The marker of a running game in the player's record: a game cut off counts as lost when it had a
-// shot, a stake or a gauntlet round.
-struct ActiveGame {
-    std::string way;
-    bool staked = false;
-    std::string venue;
-    bool hard = false;
-    bool gauntlet = false;
-    bool shot = false;
-
-    bool operator==(const ActiveGame&) const = default;
-};
-
-// The parts of the player's saved memory that the match reads and writes.
-struct PlayerRecord {
-    std::optional<ActiveGame> active;
-    std::int64_t best_flick = 0;
-    std::int64_t taught_lip = 0;
-    // Game day -> [staked games begun, ...]; the first figure caps the day's staked games.
-    std::map<std::string, std::array<std::int64_t, 2>> sd_log;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "content/score/season.h"
 #include "content/score/stakes.h"
 #include "game/game.h"
+#include "game_save/day_limits.h"
 #include "physics/seats.h"
 
 namespace game {
@@ -75,13 +76,12 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     // The aids of the last game end with it; the aid tray keeps its own state.
     const double now_s = static_cast<double>(_clock.unix_ms()) / 1000.0;
     if (staked_game && !gauntlet_round && Score::rp_season(Score::season_of(now_s))) {
-        auto& today = record.sd_log[Score::day_of(now_s)];
-        if (today[0] >= Score::STAKED_DAY) {
+        if (Save::staked_today(record, now_s) >= Score::STAKED_DAY) {
             staked_game = false;
             _hud.toast("Today's " + std::to_string(Score::STAKED_DAY) +
                        " games for gold are played: this one's free");
         } else {
-            ++today[0];
+            ++Save::day_log(record, Save::DayKind::staked, now_s).at(Score::day_of(now_s))[0];
         }
     }
     stake_venue = venue_id;
@@ -206,8 +206,9 @@ double Game::_skill() const {
     }
     if (gauntlet) {
         static constexpr std::array<double, 3> STEP = {0.0, 0.02, 0.04};
-        return std::clamp(
-            Bazaar::stake_skill(gauntlet->venue, 0) + STEP[std::clamp(gauntlet->round - 1, 0, 2)], 0.4, 0.95);
+        return std::clamp(Bazaar::stake_skill(gauntlet->venue, 0) +
+                              STEP[std::clamp<std::int64_t>(gauntlet->round - 1, 0, 2)],
+                          0.4, 0.95);
     }
     if (staked()) return first_games_cap(Bazaar::stake_skill(stake_venue, progress.get("fw:" + stake_venue)));
     const LevelRow* row = level_row(level);

@@ -376,9 +376,9 @@ void Game::_hear_and_see() {
 }
 
 void Game::_lip_lesson() {
-    if (shot.told_lip || record.taught_lip >= 3) return;
+    if (shot.told_lip || taught_lip >= 3) return;
     shot.told_lip = true;
-    ++record.taught_lip;
+    ++taught_lip;
     _hud.toast("Too fast: it rode over the pocket");
     _save_settings();
 }
