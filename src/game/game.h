@@ -122,6 +122,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     Point _between(int i) const;
     void _spin(double delta);
     void _animate_sinking(double delta);
+    // Starts the drop of body i of the running simulation, which has fallen.
+    void _start_drop(int i, int id, char kind);
     bool _sinking_settled() const;
     bool _dead_centre(const CarromEngine::SimEvent& e) const;
     void _reward(int pocket);
@@ -327,7 +329,6 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _advance_sim();
     void _hear();
     void _hear_and_see();
-    void _start_drop(int i, int id, char kind);
     void _hang_at(int i, double delta);
     void _take_back_coins(const CarromEngine::ShotOutcome& res, int who);
     void _game_over();

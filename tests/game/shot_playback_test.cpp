@@ -250,3 +250,52 @@ TEST(Resolution, DeadCentreNeedsALineThroughThePocketsMiddle) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(Playback, ASecondCoinInOnePocketStopsShortOfTheFirst) {
+    Table t;
+    Game& g = t.g();
+    g._start_shot(500.0, {0.0, -1.0}, 0.5);
+    ASSERT_TRUE(g.sim);
+    CarromEngine::Sim& sim = *g.sim;
+    // Two coins fallen from the same point toward the same pocket, with the same entry speed.
+    const double px = g.geo.POCKETS[0][0];
+    const double py = g.geo.POCKETS[0][1];
+    sim.fell = {{sim.ids[0], sim.ks[0], 0}, {sim.ids[1], sim.ks[1], 0}};
+    for (int i : {0, 1}) {
+        sim.x[i] = px + 10.0;
+        sim.y[i] = py + 10.0;
+        g.drop_v[sim.ids[i]] = {-200.0, -200.0};
+    }
+    g._start_drop(0, sim.ids[0], sim.ks[0]);
+    g._start_drop(1, sim.ids[1], sim.ks[1]);
+    const SinkingPiece& first = g.sinking.at(sim.ids[0]);
+    const SinkingPiece& second = g.sinking.at(sim.ids[1]);
+    EXPECT_GT(first.room, 0.0);
+    EXPECT_NEAR(first.room - second.room, 1.1 * g.geo.R, 1e-9);
+    EXPECT_NEAR(first.dir.x, -std::sqrt(0.5), 1e-12);
+}
+
+TEST(Playback, TheLookAheadIsHeardFirstAndAFewAtATime) {
+    Table t;
+    Game& g = t.g();
+    g._start_shot(500.0, {0.0, -1.0}, 1.0);
+    ASSERT_EQ(t.rig.sfx.shots, 1);
+    t.rig.run(1.0 / 60.0, 1.0 / 60.0);
+    ASSERT_FALSE(t.rig.sfx.heard.empty());
+    EXPECT_EQ(t.rig.sfx.heard.front().first, SimEvent::Kind::FLICK);
+    std::size_t before = t.rig.sfx.heard.size();
+    for (int frame = 0; frame < 120; ++frame) {
+        t.rig.run(1.0 / 60.0, 1.0 / 60.0);
+        EXPECT_LE(t.rig.sfx.heard.size() - before, 8u);
+        for (std::size_t i = before; i < t.rig.sfx.heard.size(); ++i)
+            EXPECT_LE(t.rig.sfx.heard[i].second, EAR_AHEAD + 1e-9)
+                << "heard no further ahead than the look-ahead";
+        before = t.rig.sfx.heard.size();
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
