@@ -1,0 +1,1 @@
+carrom_bench(match carrom_game)

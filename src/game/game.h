@@ -1,0 +1,377 @@
+#pragma once
+// The root of the main scene: it owns the match on the table and the player's progress, plays back
+// every shot, hands turns over and plays the computer's side. Every operation runs on the main thread;
+// the one exception, the computer's planning, runs on a worker over its own copy of the match.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/fx.h"
+#include "art/venue_life.h"
+#include "content/pieces/progress_counters.h"
+#include "content/score/points.h"
+#include "game/cpu_planner.h"
+#include "game/game_constants.h"
+#include "game/game_state.h"
+#include "hud/hud.h"
+#include "hud/hud_host.h"
+#include "hud_online/hud_online.h"
+#include "net/online.h"
+#include "net/updates.h"
+#include "physics/rules/random_shots.h"
+#include "physics/rules/rules.h"
+#include "physics/sim/sim.h"
+#include "physics/striker_gear.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/scheduler.h"
+#include "platform/loop/task_scope.h"
+#include "platform/system/build_flags.h"
+#include "platform/system/command_line.h"
+#include "platform/system/environment.h"
+#include "platform/system/locale.h"
+#include "platform/system/vibrator.h"
+#include "platform/work/worker_pool.h"
+#include "sound/sfx.h"
+
+namespace game {
+
+using hud::Mode;
+
+// Everything the game is handed rather than making itself, so that tests and the headless program can
+// put stand-ins in its place. The services outlive the game.
+struct GameServices {
+    GameServices(const platform::Clock& clock_, platform::Scheduler& scheduler_, platform::WorkerPool& pool_,
+                 hud::Hud& hud_, hud_online::HudOnline& hud_online_, art::Fx& fx_,
+                 art::VenueLife& venue_life_, sound::Sfx& sfx_, net::Online& online_)
+        : clock(clock_),
+          scheduler(scheduler_),
+          pool(pool_),
+          hud(hud_),
+          hud_online(hud_online_),
+          fx(fx_),
+          venue_life(venue_life_),
+          sfx(sfx_),
+          online(online_) {}
+
+    const platform::Clock& clock;
+    platform::Scheduler& scheduler;
+    platform::WorkerPool& pool;
+    hud::Hud& hud;
+    hud_online::HudOnline& hud_online;
+    art::Fx& fx;
+    art::VenueLife& venue_life;
+    sound::Sfx& sfx;
+    net::Online& online;
+    net::Updates* updates = nullptr;  // absent when the app runs without its update machinery
+    platform::Vibrator* vibrator = nullptr;
+    const platform::Environment* env = nullptr;
+    platform::BuildFlags flags{};
+    platform::CommandLine command_line{};
+    platform::Locale locale{};
+    CpuPlanner planner = engine_plan;
+    // The seed of the game's generators; absent: drawn from the platform's randomness.
+    std::optional<std::uint64_t> seed;
+};
+
+class Game final : public hud::HudHost, public net::OnlineObserver {
+  public:
+    explicit Game(GameServices services);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The start-up step, once, when the main scene starts.
+    void start();
+    // One frame of the match: playback, the computer's turn, the turn clock and the animations.
+    void frame(double delta);
+
+    // Match set-up and opponents.
+    void _new_table();
+    void _start_game(bool staked_game = false, bool gauntlet_round = false);
+    void _pick_bot();
+    PlayerCard _bot_stats(std::string_view name) const;
+    double _skill() const;
+    double _lead() const;
+    double _adapt_now() const;
+    void _adapt_after(bool won);
+    void _load_looks();
+    void _prepare_sounds();
+    void _striker_for_turn();
+    std::pair<std::string, char> coin_look(char kind) const;
+    std::map<char, std::string> coin_sides() const;
+    std::string their_striker() const;
+    std::string their_coins() const;
+    char my_tone() const { return 'w'; }
+    Pieces::ProgressCounters held() const;
+    bool dev_build() const;
+    std::string opp_level() const;
+    bool staked() const;
+
+    // Turn hand-over.
+    void _turn();
+    double _valid_x(int seat, double x) const;
+
+    // Shot playback and resolution.
+    void _start_shot(double x, Point aim, double power, bool precise = false);
+    void _play(double delta);
+    Point _between(int i) const;
+    void _spin(double delta);
+    void _animate_sinking(double delta);
+    // Starts the drop of body i of the running simulation, which has fallen.
+    void _start_drop(int i, int id, char kind);
+    bool _sinking_settled() const;
+    bool _dead_centre(const CarromEngine::SimEvent& e) const;
+    void _reward(int pocket);
+    void _resolve();
+    void _flick_points(const CarromEngine::ShotOutcome& res);
+    void _tell(const CarromEngine::ShotOutcome& res, int who);
+
+    // The computer's turn.
+    void _cpu_start();
+    void _cpu(double delta);
+    // Waits for an outstanding planner task and forgets it; called before the match is replaced or
+    // left.
+    void _cpu_wait();
+    bool cpu_busy() const { return cpu_task != -1; }
+    // True when the computer has thought long enough and waits only for its planner.
+    bool cpu_waits_for_plan() const {
+        return _mode == Mode::CPU_TURN && cpu_step == "think" && cpu_task != -1 && cpu_phase_t >= CPU_THINK;
+    }
+    // Blocks until the planner's job has run, leaving its plan for the next frame. Only a driver that
+    // owns the clock (the headless match) calls it, so that a manual clock does not race the worker.
+    void wait_for_plan() const {
+        if (cpu_task != -1) _cpu_job.wait();
+    }
+
+    // The online side of start-up; the online screens run it again after a sign-out or a server
+    // change.
+    platform::Task<void> _go_online();
+
+    // The HUD's actions that start, repeat or leave an offline match; the dispatcher's other names
+    // belong to the screens that send them and are ignored until those land.
+    void _on_action(const std::string& action);
+
+    // Going home from a match; the home screen's own steps belong to the screens.
+    void go_home();
+
+    // Match queries (also what the HUD reads).
+    const CarromEngine::MatchState* state() const override { return s ? &*s : nullptr; }
+    Mode mode() const override { return _mode; }
+    std::string play_way() const override;
+    bool is_freestyle() const override;
+    long long score_of(int side) const override;
+    int per() const override;
+    std::string side_note(int side) const override;
+    int active_side() const override;
+    double clock_left() const override;
+    bool _clock_ready() const;
+    bool your_aim() const override;
+    double slider_x() const override;
+    double their_slider_x() const override;
+    int my_team() const override;
+    std::string their_name() const override;
+    bool is_bot() const override { return true; }
+    bool watching() const override { return false; }
+    std::string seat_name(int i) const override;
+    bool watch_queued() const override { return false; }
+    double turn_ms() const override;
+    char my_colour() const override;
+    std::array<std::string, 3> coin_colors(char kind) const override;
+    void buzz(int ms);
+    void _unpause_clock();
+
+    // Online signals.
+    void invited(const net::InviteCard& invite) override;
+    void invite_gone(const std::string&) override { _hud.redraw(); }
+    void social_changed() override { _hud.redraw(); }
+    void link_changed() override { _hud.redraw(); }
+    void api_changed() override { _hud.redraw(); }
+    void web_signed_in(const net::Json& result) override { _hud_online.web_signed_in(result); }
+
+    // Called after every resolved shot with its record and outcome (none when the engine refused to
+    // finish it); the headless runner logs through it.
+    std::function<void(const ShotRecord&, const std::optional<CarromEngine::ShotOutcome>&)> on_resolved;
+    // Called when the settings and progress would be written.
+    std::function<void()> on_save;
+
+    // Match on the table.
+    std::optional<MatchState> s;
+    CarromEngine::BoardGeo geo = CarromEngine::CLUB4;
+    int seat = 0;
+    int rival = 1;
+    bool flip = false;
+    double sx = 500.0;
+    std::map<int, double> sx_of;
+    int told_turn = -1;
+    std::int64_t shots_taken = 0;
+    std::int64_t game_t0 = 0;
+    std::int64_t game_pots = 0;
+    std::int64_t game_fouls = 0;
+    Score::GameTally tally;
+    // Both seats are played by the computer (the headless match).
+    bool autoplay = false;
+
+    // Opponent and stakes.
+    BotOpponent bot;
+    std::optional<RankedGame> ranked;
+    std::optional<GauntletRun> gauntlet;
+    std::int64_t stake = 0;
+    std::string stake_venue;
+    double adaptive_skill = 0.5;
+    double adaptive_rate = 0.3;
+    int their_aids = 0;
+
+    // Settings.
+    std::string way = "quick";
+    std::string level = "adaptive";
+    bool muted = false;
+    bool haptics = true;
+    bool animated = true;
+    bool pocket_fx = true;
+    bool dev_unlock = true;
+    std::int64_t taught_lip = 0;  // lip lessons given, at most 3
+
+    // Kit and looks.
+    std::string striker_id = "ivory";
+    std::string coins_id = "classic";
+    std::string striker_now = "ivory";
+    std::string board_id = "club";
+    std::string venue_id = "lagoon";
+    std::string play_board = "club";
+    std::string drop_look = "ripple";
+    std::string aura_id;  // empty: the default aura
+    CarromEngine::StrikerGear gear = CarromEngine::gear("ivory");
+    // Coin kind ('w', 'b', 'q', 's') to the coin set and look that dress it.
+    std::map<char, std::pair<std::string, char>> materials;
+    std::string my_striker_mat = "ivory";
+    std::string cpu_striker_mat = "ivory";
+    std::string striker_mat = "ivory";
+    std::map<int, double> _slide_k;
+
+    // Progress.
+    Pieces::ProgressCounters progress;
+    PlayerRecord record;
+
+    // Screen.
+    std::string screen_name = "home";
+    std::string settings_from = "home";
+    Point screen{1080.0, 2340.0};
+    Point origin{20.0, 400.0};
+    double k = 1.0;
+    std::vector<Layer> layers;
+    bool opening_on = false;
+    bool links_on = false;
+
+    // Touch and aim.
+    int touch = -1;
+    std::string drag;
+    bool aiming = false;
+    double aim_x = 0.0;
+    double aim_y = -1.0;
+    double power = 0.0;
+    double pull_l = 0.0;
+    std::int64_t turn_start = 0;
+    int clock_shown = -1;
+    int last_tick = -1;
+    std::int64_t away_since = -1;
+    double striker_in = 1.0;
+    std::optional<Point> _ret_from;
+    std::optional<Point> _striker_last;
+
+    // Shot playback.
+    std::optional<CarromEngine::Sim> sim;
+    std::optional<CarromEngine::Sim> ear;
+    ShotRecord shot;
+    double shot_t = 0.0;
+    std::vector<CarromEngine::SimEvent> events;
+    std::size_t ev_seen = 0;
+    std::vector<CarromEngine::SimEvent> ear_ev;
+    std::size_t ear_seen = 0;
+    double settle = 0.0;
+    std::map<int, Point> drop_v;
+    std::map<int, double> _hang;
+    std::map<int, int> _hang_hole;
+    std::map<int, double> spinning;
+    std::map<int, SinkingPiece> sinking;
+    std::map<int, ReturningCoin> returning;
+    std::map<int, double> appearing;
+    std::int64_t clean = 0;
+    std::map<int, PieceSprite> nodes;
+    // A best-shot replay is playing; it shows the shot again without counting or flying anything.
+    bool replaying = false;
+
+    // The computer's turn.
+    int cpu_task = -1;
+    std::optional<CpuPlan> cpu_plan;
+    double cpu_swing = 0.0;  // radians off the planned line when the aim starts
+    std::string cpu_step;
+    double cpu_t = 0.0;
+    double cpu_phase_t = 0.0;
+    double cpu_from = 500.0;
+    CarromEngine::ShotDice cpu_rng{0};
+    CarromEngine::ShotDice rng{0};  // every other draw: names, turn offsets, pitches
+
+    // Steps of later start-up stages that ran, by name, in order; the tests read it.
+    std::vector<std::string> startup_log;
+
+  private:
+    void _build_layers();
+    void _warm_shaders();
+    void _save_settings();
+    void _earn(std::string_view key, std::int64_t n);
+    void _place_pieces();
+    void _place(int id, Point at, double scale = 1.0, double light = 1.0, double shadow = 1.0);
+    void _advance_sim();
+    void _hear();
+    void _hear_and_see();
+    void _hang_at(int i, double delta);
+    void _take_back_coins(const CarromEngine::ShotOutcome& res, int who);
+    void _game_over();
+    void _turn_clock();
+    void _animate_returns(double delta);
+    sound::ShotMaterials _timbre();
+    Point _to_screen(Point board) const;
+    Point _to_board(Point screen_point) const;
+    bool _player_shot() const { return shot.who == seat; }
+    void _lip_lesson();
+
+    const platform::Clock& _clock;
+    platform::Scheduler& _scheduler;
+    platform::WorkerPool& _pool;
+    hud::Hud& _hud;
+    hud_online::HudOnline& _hud_online;
+    art::Fx& _fx;
+    art::VenueLife& _venue_life;
+    sound::Sfx& _sfx;
+    net::Online& _online;
+    net::Updates* _updates;
+    platform::Vibrator* _vibrator;
+    const platform::Environment* _env;
+    platform::BuildFlags _flags;
+    platform::CommandLine _command_line;
+    platform::Locale _locale;
+    CpuPlanner _planner;
+
+    Mode _mode = Mode::AIM;
+    platform::Job<std::optional<CpuPlan>> _cpu_job;
+    platform::TaskScope _tasks;
+    std::vector<std::array<double, 2>> _prev;  // every body's place one step back
+    const CarromEngine::Sim* _prev_of = nullptr;
+    std::int64_t _last_hit_buzz = -1000000;
+    std::int64_t _last_drop_buzz = -1000000;
+    bool _started = false;
+    bool _sound_on = false;  // the sound player takes calls from its own start-up step on
+    std::string _last_bot_name;
+    std::int64_t _saves = 0;
+
+  public:
+    std::int64_t saves() const { return _saves; }
+    void set_mode(Mode m) { _mode = m; }
+};
+
+}  // namespace game

@@ -1,0 +1,315 @@
+#pragma once
+// Recording stand-ins for what the game drives, and a rig that builds a game on a manual clock.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace game::testing {
+
+// One log shared by every stand-in, so that a test can check the order of calls across them.
+using CallLog = std::vector<std::string>;
+
+struct Banner {
+    std::string title;
+    std::string sub;
+    std::string tone;
+    double hold = 0.0;
+};
+
+struct Float {
+    std::string text;
+    std::string label;
+    bool good = false;
+};
+
+class RecordingHud final : public hud::Hud {
+  public:
+    explicit RecordingHud(CallLog& log) : _log(&log) {}
+    void set_game(hud::HudHost* g) override {
+        game = g;
+        _log->push_back("hud.set_game");
+    }
+    void on_action(std::function<void(const std::string&)> fn) override {
+        action = std::move(fn);
+        _log->push_back("hud.on_action");
+    }
+    bool handle(std::string_view) override { return false; }
+    bool touch(hud::ScreenPoint, bool) override { return false; }
+    void cancel_touch() override {}
+    void open_screen(std::string_view name, const net::Json&) override {
+        screens.emplace_back(name);
+        _log->push_back("hud.open_screen:" + std::string(name));
+    }
+    void redraw() override { ++redraws; }
+    void toast(std::string_view text) override { toasts.emplace_back(text); }
+    void banner(std::string_view title, std::string_view sub, std::string_view tone, double hold) override {
+        banners.push_back({std::string(title), std::string(sub), std::string(tone), hold});
+    }
+    void quiet() override {}
+    void float_points(hud::ScreenPoint, std::string_view text, std::string_view label, bool good) override {
+        floats.push_back({std::string(text), std::string(label), good});
+    }
+    void fly(char kind, hud::ScreenPoint, int team, double) override { flies.emplace_back(kind, team); }
+    void reset_trays() override { ++trays_reset; }
+    void sync_trays() override { ++trays_synced; }
+    void start_intro() override { ++intros; }
+    double intro_t() const override { return intro_elapsed; }
+    double intro_len() const override { return intro_length; }
+    bool animating() const override { return is_animating; }
+    bool tracking() const override { return false; }
+    hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
+    hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
+    void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
+                double) override {}
+
+    hud::HudHost* game = nullptr;
+    std::function<void(const std::string&)> action;
+    std::vector<std::string> screens;
+    std::vector<std::string> toasts;
+    std::vector<Banner> banners;
+    std::vector<Float> floats;
+    std::vector<std::pair<char, int>> flies;
+    int redraws = 0;
+    int trays_reset = 0;
+    int trays_synced = 0;
+    int intros = 0;
+    double intro_elapsed = 0.0;
+    double intro_length = 0.0;
+    bool is_animating = false;
+
+  private:
+    CallLog* _log;
+};
+
+class RecordingHudOnline final : public hud_online::HudOnline {
+  public:
+    bool handle(std::string_view action) override { return action.starts_with("ui:"); }
+    void invite_in(const net::InviteCard& invite) override { invites.push_back(invite.id); }
+    void web_signed_in(const net::Json&) override {}
+    void react(bool, int) override {}
+    std::string inv_word(std::string_view text) const override { return std::string(text); }
+
+    std::vector<std::string> invites;
+};
+
+class RecordingFx final : public art::Fx {
+  public:
+    explicit RecordingFx(CallLog& log) : _log(&log) {}
+    void clear() override {
+        ++clears;
+        _log->push_back("fx.clear");
+    }
+    bool active() const override { return false; }
+    void ring(art::ScreenPoint, art::Rgba colour, double, double, double, double) override {
+        rings.push_back(colour);
+    }
+    void glint(art::ScreenPoint, art::Rgba, double, double) override { ++glints; }
+    void drop(std::string_view look, art::ScreenPoint, double) override { drops.emplace_back(look); }
+
+    int clears = 0;
+    std::vector<art::Rgba> rings;
+    int glints = 0;
+    std::vector<std::string> drops;
+
+  private:
+    CallLog* _log;
+};
+
+class RecordingVenueLife final : public art::VenueLife {
+  public:
+    explicit RecordingVenueLife(CallLog& log) : _log(&log) {}
+    void setup(int, CarromEngine::Point, art::ScreenRect) override {}
+    void step(double) override {}
+    void set_visible(bool v) override {
+        visible = v;
+        _log->push_back("venue_life.set_visible");
+    }
+    void set_opacity(double) override {}
+
+    bool visible = false;
+
+  private:
+    CallLog* _log;
+};
+
+struct Played {
+    std::string kind;
+    double db = 0.0;
+    double pitch = 1.0;
+};
+
+class RecordingSfx final : public sound::Sfx {
+  public:
+    explicit RecordingSfx(CallLog& log) : _log(&log) {}
+    void set_muted(bool m) override {
+        is_muted = m;
+        _log->push_back("sfx.set_muted");
+    }
+    bool muted() const override { return is_muted; }
+    void play(std::string_view kind, double db, double pitch, int) override {
+        played.push_back({std::string(kind), db, pitch});
+    }
+    void ui(std::string_view, double) override {}
+    void time_up() override { ++time_ups; }
+    void new_shot(const std::array<CarromEngine::Point, 4>&, double, const sound::ShotMaterials&) override {
+        ++shots;
+    }
+    void hear(const CarromEngine::SimEvent& e, double in_s) override { heard.emplace_back(e.e, in_s); }
+    void net(int, double) override { ++nets; }
+    void slide_pieces(double, double) override {}
+    void slide_mats(std::string_view, std::string_view) override {}
+    void prepare(const std::vector<std::string>&) override { _log->push_back("sfx.prepare"); }
+    void prepare_recipes(const std::vector<sound::RingRecipe>&) override {}
+
+    bool is_muted = false;
+    std::vector<Played> played;
+    int time_ups = 0;
+    int shots = 0;
+    int nets = 0;
+    std::vector<std::pair<CarromEngine::SimEvent::Kind, double>> heard;
+
+    int count(std::string_view kind) const {
+        int n = 0;
+        for (const auto& p : played) n += p.kind == kind;
+        return n;
+    }
+
+  private:
+    CallLog* _log;
+};
+
+class FakeApi final : public net::Api {
+  public:
+    std::string base() const override { return server; }
+    const net::AccountRecord& account() const override { return me; }
+    std::string outdated() const override { return {}; }
+    platform::Task<net::ApiReply> call_api(std::string, net::Json, double) override {
+        net::ApiReply reply;
+        reply.why = "offline";
+        co_return reply;
+    }
+
+    std::string server;
+    net::AccountRecord me;
+};
+
+class FakeOnline final : public net::Online {
+  public:
+    explicit FakeOnline(CallLog& log) : _log(&log) {}
+    void set_observer(net::OnlineObserver* o) override {
+        observer = o;
+        if (o) _log->push_back("online.set_observer");
+    }
+    platform::Task<bool> start() override {
+        ++starts;
+        _log->push_back("online.start");
+        co_return server_up;
+    }
+    bool started() const override { return server_up && starts > 0; }
+    bool available() const override { return server_up; }
+    bool connected() const override { return false; }
+    net::Api& api() override { return fake_api; }
+    std::int64_t server_now() const override { return 0; }
+    void claim() override {}
+    std::string blocked_by() const override { return {}; }
+
+    net::OnlineObserver* observer = nullptr;
+    bool server_up = false;
+    int starts = 0;
+    FakeApi fake_api;
+
+  private:
+    CallLog* _log;
+};
+
+class RecordingUpdates final : public net::Updates {
+  public:
+    explicit RecordingUpdates(CallLog& log) : _log(&log) {}
+    void set_safe(std::function<bool()> fn) override {
+        safe = std::move(fn);
+        _log->push_back("updates.set_safe");
+    }
+    void set_calm(std::function<bool()> fn) override { calm = std::move(fn); }
+    void on_changed(std::function<void()> fn) override { changed = std::move(fn); }
+    void on_content_applied(std::function<void()> fn) override { applied = std::move(fn); }
+    void check(const std::string& server) override { checks.push_back(server); }
+
+    std::function<bool()> safe;
+    std::function<bool()> calm;
+    std::function<void()> changed;
+    std::function<void()> applied;
+    std::vector<std::string> checks;
+
+  private:
+    CallLog* _log;
+};
+
+struct RigOptions {
+    platform::BuildFlags flags{};
+    std::vector<std::string> args{"--script"};
+    platform::Locale locale{};
+    CpuPlanner planner = engine_plan;
+    bool with_updates = true;
+    std::uint64_t seed = 11;
+};
+
+// A game with every service recorded, on a manual clock.
+struct Rig {
+    explicit Rig(RigOptions o = {})
+        : hud(log), fx(log), venue_life(log), sfx(log), online(log), updates(log), scheduler(clock), pool(1) {
+        GameServices services(clock, scheduler, pool, hud, hud_online, fx, venue_life, sfx, online);
+        services.updates = o.with_updates ? &updates : nullptr;
+        services.vibrator = &vibrator;
+        services.env = &env;
+        o.flags.desktop = !o.flags.web && !o.flags.mobile;
+        services.flags = o.flags;
+        services.command_line = platform::CommandLine(o.args);
+        services.locale = o.locale;
+        services.planner = o.planner;
+        services.seed = o.seed;
+        game = std::make_unique<Game>(std::move(services));
+    }
+    ~Rig() { game.reset(); }
+
+    Game& g() { return *game; }
+
+    // Frames of dt seconds, the clock kept in step, until `until` holds or the time runs out.
+    bool run(double seconds, double dt = 1.0 / 60.0, const std::function<bool()>& until = {}) {
+        double t = 0.0;
+        while (t < seconds) {
+            if (until && until()) return true;
+            if (wait_for_plans && game->cpu_waits_for_plan()) game->wait_for_plan();
+            t += dt;
+            _elapsed_ms += dt * 1000.0;
+            clock.advance(static_cast<std::int64_t>(_elapsed_ms) - clock.ticks_ms());
+            scheduler.run_frame([&] { game->frame(dt); });
+        }
+        return until ? until() : true;
+    }
+
+    // Lets the worker finish before the manual clock moves on, as the headless match does.
+    bool wait_for_plans = false;
+    CallLog log;
+    RecordingHud hud;
+    RecordingHudOnline hud_online;
+    RecordingFx fx;
+    RecordingVenueLife venue_life;
+    RecordingSfx sfx;
+    FakeOnline online;
+    RecordingUpdates updates;
+    platform::RecordingVibrator vibrator;
+    platform::FakeEnvironment env;
+    platform::ManualClock clock;
+    platform::Scheduler scheduler;
+    platform::WorkerPool pool;
+    std::unique_ptr<Game> game;
+
+  private:
+    double _elapsed_ms = 0.0;
+};
+
+}  // namespace game::testing
