@@ -42,8 +42,8 @@ TEST(AutoMatch, OutcomesAndHashesDoNotDependOnTheFrameRate) {
 }
 
 TEST(AutoMatch, MatchesOfEveryWayAndLevelEndWithMemoryFlat) {
-    // Every way at every level, twice; a hundred take about 45 s under the sanitizers.
-    constexpr int MATCHES = 30;
+    // Every way at every level, several times over; about 45 s under the sanitizers.
+    constexpr int MATCHES = 100;
     std::vector<std::int64_t> live;
     live.reserve(MATCHES);
     for (int i = 0; i < MATCHES; ++i) {
