@@ -41,7 +41,7 @@ class FontCollection {
     FontCollection(const FontCollection&) = delete;
     FontCollection& operator=(const FontCollection&) = delete;
 
-    // Best fontconfig match for the spec; an invalid Font only when no font at all is installed.
+    // Best fontconfig match for the request; an invalid Font only when no font at all is installed.
     Font font(const FontSpec& spec);
     // A font from a file (an asset); nullopt when the file is missing or not a font.
     std::optional<Font> font_file(const std::string& path, const FontSpec& fallback_spec = {});
