@@ -1,5 +1,4 @@
 // carrom-sim guide: the shot guide's prediction for a match state read from a JSON file.
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -16,23 +15,6 @@ namespace sim {
 namespace {
 
 namespace CE = CarromEngine;
-
-std::optional<double> parse_real(std::string_view text) {
-    double v = 0.0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    return v;
-}
-
-std::optional<CE::Point> parse_pair(std::string_view text) {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto ax = parse_real(text.substr(0, comma));
-    auto ay = parse_real(text.substr(comma + 1));
-    if (!ax || !ay) return std::nullopt;
-    return CE::Point{*ax, *ay};
-}
 
 wire::Json point_json(CE::Point p) {
     return wire::Json::array({p.x, p.y});
@@ -73,7 +55,7 @@ std::string parse(Args args, GuideArgs& a) {
         } else if (k == "--x") {
             if (!(a.x = parse_real(v))) return "--x needs a number";
         } else if (k == "--aim") {
-            if (!(a.aim = parse_pair(v))) return "--aim needs AX,AY";
+            if (!(a.aim = parse_point(v))) return "--aim needs AX,AY";
         } else if (k == "--power") {
             if (!(a.power = parse_real(v))) return "--power needs a number";
         } else if (const auto h = Guide::help_of(v)) {

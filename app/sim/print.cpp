@@ -34,4 +34,21 @@ std::optional<long long> parse_int(std::string_view word, long long lo, long lon
     return v;
 }
 
+std::optional<double> parse_real(std::string_view word) {
+    double v = 0.0;
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, v);
+    if (word.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    return v;
+}
+
+std::optional<CarromEngine::Point> parse_point(std::string_view word) {
+    const auto comma = word.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = parse_real(word.substr(0, comma));
+    auto y = parse_real(word.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return CarromEngine::Point{*x, *y};
+}
+
 }  // namespace sim

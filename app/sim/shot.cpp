@@ -1,5 +1,4 @@
 // carrom-sim shot: one shot of seat 0 from the rack, printed as JSON lines.
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,23 +14,6 @@ namespace sim {
 namespace {
 
 namespace CE = CarromEngine;
-
-std::optional<double> parse_real(std::string_view text) {
-    double v = 0.0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return v;
-}
-
-std::optional<CE::Point> parse_pair(std::string_view text) {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto ax = parse_real(text.substr(0, comma));
-    auto ay = parse_real(text.substr(comma + 1));
-    if (!ax || !ay) return std::nullopt;
-    return CE::Point{*ax, *ay};
-}
 
 wire::Json event_json(const CE::SimEvent& ev) {
     wire::Json j{{"e", CE::kind_name(ev.e)},  {"t", sim::real_json(ev.t)}, {"x", sim::real_json(ev.x)},
@@ -80,7 +62,7 @@ std::string parse(Args args, ShotArgs& a) {
             } else if (k == "--x") {
                 if (!(a.x = parse_real(v))) return "--x needs a number";
             } else if (k == "--aim") {
-                if (!(a.aim = parse_pair(v))) return "--aim needs AX,AY";
+                if (!(a.aim = parse_point(v))) return "--aim needs AX,AY";
             } else if (!(a.power = parse_real(v))) {
                 return "--power needs a number";
             }

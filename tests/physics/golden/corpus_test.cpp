@@ -1,12 +1,11 @@
 // A corpus of seeded shots, from the rack and from the boards that earlier shots left, hashed over
 // every bit the simulation reports. Every compiler and optimisation level must give the committed
 // value: the server's twin and every client replay the same shots.
+#include "support/fnv64.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "physics/carrom_engine.h"
@@ -37,35 +36,7 @@ class Seeded {
     std::uint64_t _state;
 };
 
-// FNV-1a over 64-bit words.
-class Fnv {
-  public:
-    void add(std::uint64_t v) {
-        for (int k = 0; k < 8; ++k) {
-            _h ^= (v >> (8 * k)) & 0xffU;
-            _h *= 0x100000001b3ULL;
-        }
-    }
-    void add(double v) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        add(bits);
-    }
-    void add(std::int64_t v) { add(static_cast<std::uint64_t>(v)); }
-    void add(int v) { add(static_cast<std::int64_t>(v)); }
-    void add(bool v) { add(static_cast<std::uint64_t>(v ? 1 : 0)); }
-
-    std::string hex() const {
-        char buf[17];
-        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(_h));
-        return buf;
-    }
-
-  private:
-    std::uint64_t _h = 0xcbf29ce484222325ULL;
-};
-
-void hash_shot(Fnv& h, const Sim& sim, const std::vector<SimEvent>& events) {
+void hash_shot(Fnv64& h, const Sim& sim, const std::vector<SimEvent>& events) {
     h.add(sim.steps);
     h.add(sim.hits);
     for (int i = 0; i < sim.size(); ++i) {
@@ -108,7 +79,7 @@ constexpr int SHOTS_PER_CHAIN = 8;
 
 std::string corpus_hash() {
     Seeded rng(0x5eed0c0ffee2026ULL);
-    Fnv h;
+    Fnv64 h;
     for (int chain = 0; chain < CHAINS; ++chain) {
         const Variant& v = VARIANTS[chain % std::size(VARIANTS)];
         MatchOptions mo;

@@ -1,11 +1,11 @@
 // One hash over the per-turn physics table of every striker, board, glide profile and coin side,
 // and the gear of every striker under a few tunes: any change of a value, an operation's order or
 // the compiler's arithmetic changes it. The server builds the same tables and must agree.
+#include "support/fnv64.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,28 +19,6 @@
 namespace {
 
 using namespace Pieces;
-
-class Fnv {
-  public:
-    void add(std::string_view text) {
-        for (char c : text) {
-            _h ^= static_cast<unsigned char>(c);
-            _h *= 1099511628211ull;
-        }
-    }
-    void add(double v) { add(wire::hx(v)); }
-    std::string hex() const {
-        std::ostringstream out;
-        out << std::hex;
-        out.width(16);
-        out.fill('0');
-        out << _h;
-        return out.str();
-    }
-
-  private:
-    std::uint64_t _h = 14695981039346656037ull;
-};
 
 std::vector<KitSides> side_cases() {
     std::vector<KitSides> cases{{}};
@@ -56,18 +34,18 @@ std::vector<KitSides> side_cases() {
 }
 
 std::string corpus_hash() {
-    Fnv h;
+    Fnv64 h;
     const auto sides = side_cases();
     for (const StrikerRecord& s : STRIKERS) {
         for (const BoardRecord& b : BOARDS) {
             for (int glide = 0; glide <= 3; ++glide) {
                 for (const KitSides& side : sides) {
                     for (const TableField& f : table_fields(table(s.id, b.id, side, glide))) {
-                        h.add(f.name);
+                        h.add_text(f.name);
                         if (f.value) {
-                            h.add(*f.value);
+                            h.add_text(wire::hx(*f.value));
                         } else {
-                            h.add("-");
+                            h.add_text("-");
                         }
                     }
                 }
@@ -76,13 +54,13 @@ std::string corpus_hash() {
         const StrikerTune tunes[] = {{}, {1, -1, 0}, {-2, 1, 1}, {0, -3, 3}, {4, 0, -4}};
         for (const StrikerTune& tune : tunes) {
             CarromEngine::StrikerGear g = gear(s.id, tune);
-            h.add(g.id);
-            for (double p : g.points) h.add(p);
-            h.add(g.force);
-            h.add(g.aim);
-            h.add(std::to_string(g.time));
+            h.add_text(g.id);
+            for (double p : g.points) h.add_text(wire::hx(p));
+            h.add_text(wire::hx(g.force));
+            h.add_text(wire::hx(g.aim));
+            h.add_text(std::to_string(g.time));
             StrikerRatings r = ratings(s.id, tune);
-            h.add(std::to_string(r.power) + "," + std::to_string(r.aim) + "," + std::to_string(r.time) + "," +
+            h.add_text(std::to_string(r.power) + "," + std::to_string(r.aim) + "," + std::to_string(r.time) + "," +
                   std::to_string(r.glide));
         }
     }

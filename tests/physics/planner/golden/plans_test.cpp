@@ -1,11 +1,11 @@
 // The computer's plans and the trick boards for a fixed set of seeds, hashed over every bit. Every
 // compiler and optimisation level must give the committed value, or the same seed would play
 // different matches on different builds.
+#include "support/fnv64.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -17,33 +17,7 @@ namespace {
 
 using namespace CarromEngine;
 
-// FNV-1a over 64-bit words.
-class Fnv {
-  public:
-    void add(std::uint64_t v) {
-        for (int k = 0; k < 8; ++k) {
-            _h ^= (v >> (8 * k)) & 0xffU;
-            _h *= 0x100000001b3ULL;
-        }
-    }
-    void add(double v) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        add(bits);
-    }
-    void add(std::int64_t v) { add(static_cast<std::uint64_t>(v)); }
-
-    std::string hex() const {
-        char buf[17];
-        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(_h));
-        return buf;
-    }
-
-  private:
-    std::uint64_t _h = 0xcbf29ce484222325ULL;
-};
-
-void add_plan(Fnv& h, const MatchState& s, std::int64_t seed, const CpuLevel& level) {
+void add_plan(Fnv64& h, const MatchState& s, std::int64_t seed, const CpuLevel& level) {
     Mulberry32 rnd = seeded(seed);
     const std::optional<CpuPlan> p = plan(s, rnd, level.effort, level.skill);
     ASSERT_TRUE(p) << "seed " << seed;
@@ -51,7 +25,7 @@ void add_plan(Fnv& h, const MatchState& s, std::int64_t seed, const CpuLevel& le
     h.add(rnd.state());
 }
 
-void add_board(Fnv& h, const MatchState& s) {
+void add_board(Fnv64& h, const MatchState& s) {
     h.add(s.n);
     h.add(static_cast<std::int64_t>(s.winner));
     for (const BoardCoin& c : s.coins) {
@@ -62,7 +36,7 @@ void add_board(Fnv& h, const MatchState& s) {
 }
 
 std::string plans_hash() {
-    Fnv h;
+    Fnv64 h;
     // The opening rack of every way, at every level.
     for (const char* way : {"classic", "noqueen", "queenlast", "freestyle", "quick"}) {
         for (const CpuLevel& level : CPU_LEVELS) add_plan(h, game_match(way, 0), 11, level);
