@@ -37,7 +37,7 @@ std::vector<render::Vec2> pull_path(render::Vec2 from, int steps) {
 }
 
 namespace {
-// A full-power shot from the player's baseline that sends a coin down within half a second.
+// A full-power shot from the player's baseline that sends a coin down within a second.
 std::optional<table_view::ShotInput> quick_pot(const game::Game& g) {
     constexpr double PI = 3.14159265358979323846;
     for (double x : {500.0, 420.0, 580.0, 340.0, 660.0})
@@ -49,7 +49,7 @@ std::optional<table_view::ShotInput> quick_pot(const game::Game& g) {
                 opts.force = g.gear.force;
                 auto sim = CarromEngine::begin_shot(*g.s, x, aim, 1.0, opts);
                 if (!sim) continue;
-                sim->advance(static_cast<std::int64_t>(0.5 / CarromEngine::DT));
+                sim->advance(static_cast<std::int64_t>(1.0 / CarromEngine::DT));
                 for (int i = 0; i < sim->size(); ++i)
                     if (sim->gone[i] && sim->ids[i] != CarromEngine::STRIKER_ID)
                         return table_view::ShotInput{x, aim, 1.0, false};
@@ -67,7 +67,7 @@ bool play_scene(MatchSession& session, platform::ManualClock& clock, const std::
         const auto pot = quick_pot(g);
         if (!pot) return false;
         session.table().start_shot(*pot);
-        for (int i = 0; i < 60 && g.sinking.empty(); ++i) advance(session, clock, 1.0 / 60.0);
+        for (int i = 0; i < 120 && g.sinking.empty(); ++i) advance(session, clock, 1.0 / 60.0);
         advance(session, clock, 0.05);
         return !g.sinking.empty();
     }

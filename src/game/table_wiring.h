@@ -99,6 +99,7 @@ class TableWiring final : public table_view::TableHost {
     void _sync_slider();
     void _follow_sprites();
     void _fill_overlays(double delta);
+    void _draw_rail(render::CanvasItem& ci) const;
 
     Game& _game;
     BannerHud& _hud;
@@ -109,6 +110,7 @@ class TableWiring final : public table_view::TableHost {
     table_view::TableOverlays _overlays;
     table_view::TableInput _input{*this};
     std::unique_ptr<table_view::StandInHud> _stand_in;
+    render::CanvasItem* _rail = nullptr;  // the slider under the board, until the HUD draws it
     std::unique_ptr<table_view::Opening> _opening;
     table_view::TableLayout _lay;
     std::int64_t _built_t0 = -1;
