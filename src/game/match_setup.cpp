@@ -101,6 +101,7 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     game_t0 = _clock.ticks_ms();
     _hud.start_intro();
     shots_taken = 0;
+    best.reset();
     ranked.reset();
     record.active =
         ActiveGame{play_way(),           stake > 0, stake > 0 ? stake_venue : "", opp_level() == "hard",
