@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/offline_services.h"
 #include "game/table_wiring.h"
+#include "game_save/env.h"
 #include "platform/loop/scheduler.h"
 #include "platform/work/worker_pool.h"
 
@@ -18,10 +19,13 @@ struct SessionSetup {
     std::optional<std::string> way, level;  // absent: the game's settings
     std::optional<std::uint64_t> seed;
     std::vector<std::string> args;  // the program's command line
+    std::string data_dir;           // the user data folder; empty: one in memory, forgotten on exit
+    game::Display* display = nullptr;
     game::WiringSetup table;
 };
 
-// Whether a way and level the user named exist; empty when they do, else why not.
+// Whether a way and level the user named exist and the data folder can be made; empty when so,
+// else why not.
 std::string session_problem(const SessionSetup& setup);
 
 class MatchSession {
@@ -41,6 +45,8 @@ class MatchSession {
     game::BannerHud& hud() { return _hud; }
 
   private:
+    std::optional<std::string> _way, _level;
+    std::optional<Save::Env> _folder;
     platform::Scheduler _scheduler;
     platform::WorkerPool _pool{1};
     game::BannerHud _hud;

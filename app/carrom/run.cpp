@@ -109,8 +109,24 @@ int run_demo(Stage& stage, const Options& o) {
     return 0;
 }
 
+// The window's frame pacing under the game's frame cap.
+class WindowDisplay final : public game::Display {
+  public:
+    explicit WindowDisplay(window::Window& win) : _win(win) {}
+    double refresh_hz() const override { return 0.0; }
+    void set_frame_cap(int fps) override { _win.set_max_fps(fps); }
+    void run_page_script(std::string_view) override {}
+    void log(std::string_view line) override {
+        std::fprintf(stderr, "carrom: %.*s\n", int(line.size()), line.data());
+    }
+
+  private:
+    window::Window& _win;
+};
+
 SessionSetup session_setup(Stage& stage, const Options& o) {
     SessionSetup setup;
+    setup.data_dir = o.data_dir;
     setup.way = o.way;
     setup.level = o.level;
     setup.args = o.args;
@@ -145,7 +161,9 @@ int run_scene(Stage& stage, const Options& o) {
 }
 
 int run_match(Stage& stage, const Options& o) {
-    const SessionSetup setup = session_setup(stage, o);
+    SessionSetup setup = session_setup(stage, o);
+    WindowDisplay display(*stage.win);
+    setup.display = &display;
     platform::SystemClock clock;
     MatchSession session(clock, stage.scene, setup);
     session.start();
@@ -169,7 +187,6 @@ int run_match(Stage& stage, const Options& o) {
         const double delta = std::min(0.1, std::chrono::duration<double>(now - last).count());
         last = now;
         session.frame(delta);
-        stage.win->set_max_fps(stage.win->focused() ? 60 : 10);
         if (!stage.win->minimised()) {
             draw_frame(stage);
             stage.win->present();
@@ -185,6 +202,7 @@ int run_auto(const Options& o) {
     if (o.level) a.level = *o.level;
     a.seed = o.seed;
     a.dt = o.dt;
+    a.data_dir = o.data_dir;
     if (const std::string problem = game::auto_match_problem(a); !problem.empty()) {
         std::fprintf(stderr, "carrom: %s\n", problem.c_str());
         return 2;
@@ -212,6 +230,7 @@ int run(const Options& o) {
     SessionSetup check;
     check.way = o.way;
     check.level = o.level;
+    check.data_dir = o.data_dir;
     if (const std::string problem = session_problem(check); !problem.empty()) {
         std::fprintf(stderr, "carrom: %s\n", problem.c_str());
         return 2;

@@ -50,6 +50,7 @@ void TableWiring::layout(render::Vec2 screen, render::Vec2 win) {
 }
 
 void TableWiring::route(const window::InputEvent& e) {
+    _game.input_at = _clock.ticks_ms();
     if (_opening && !_opening->gone() && e.kind == window::InputEvent::TOUCH_DOWN && _opening->press())
         return;
     _input.route(e);
@@ -67,6 +68,7 @@ void TableWiring::start_shot(const table_view::ShotInput& shot) {
 
 void TableWiring::frame(double delta) {
     _t += delta;
+    if (_warm_left >= 0 && (_warm_left -= delta) < 0) _view->end_warm_up();
     if (_opening && !_opening->gone()) _opening->step(delta, _game.animated);
     _input.step(delta);
     _game.frame(delta);
@@ -100,8 +102,10 @@ void TableWiring::_dress() {
     _built_t0 = _game.game_t0;
     _built_coins = s.coins.size();
     _dressed = _game.striker_mat;
-    _view->warm_up({});
-    _view->end_warm_up();
+    if (_warm_left < 0) {
+        _view->warm_up(table_view::piece_warm_list(_lib));
+        _warm_left = 1.0;
+    }
 }
 
 // The player's slider is the input's while the player aims; otherwise the game moves the striker.
@@ -113,7 +117,16 @@ void TableWiring::_sync_slider() {
         _game.aim_y = _input.aim.aim_y;
         _game.power = _input.aim.power;
         _game.pull_l = _input.aim.pull_l;
+        using Drag = table_view::TableInput::Drag;
+        const Drag d = _input.drag();
+        _game.drag = d == Drag::SLIDER    ? "slider"
+                     : d == Drag::PULL    ? "pull"
+                     : d == Drag::PENDING ? "pending"
+                                          : "";
+        _game.precise_pull = d == Drag::PULL && _input.aimer.stage == 2;
     } else {
+        _game.drag.clear();
+        _game.precise_pull = false;
         if (_input.drag() != table_view::TableInput::Drag::NONE) _input.cancel_touch();
         _input.aim = {};
         _input.aim.sx = _game.sx;

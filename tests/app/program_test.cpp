@@ -26,12 +26,10 @@ Ran carrom(const std::string& args) {
     return r;
 }
 
-std::string last_line(const std::string& s) {
-    const auto end = s.find_last_not_of('\n');
-    if (end == std::string::npos) return {};
-    const auto start = s.rfind('\n', end);
-    return s.substr(start == std::string::npos ? 0 : start + 1,
-                    end - (start == std::string::npos ? 0 : start + 1) + 1);
+std::string line_starting(const std::string& s, const std::string& head) {
+    const auto at = s.find("\n" + head);
+    if (at == std::string::npos) return {};
+    return s.substr(at + 1, s.find('\n', at + 1) - at - 1);
 }
 
 TEST(Options, ReadTheMatchFlags) {
@@ -66,9 +64,10 @@ TEST(Options, RefuseWhatCannotRun) {
 TEST(Program, HeadlessAutoPrintsAWholeMatch) {
     const Ran r = carrom("--headless --auto --way classic --level easy --seed 3 --dt 0.05");
     EXPECT_EQ(r.code, 0) << r.out;
-    const std::string last = last_line(r.out);
-    EXPECT_EQ(last.rfind("result over winner ", 0), 0u) << last;
-    EXPECT_NE(last.find(" way classic level easy seed 3 "), std::string::npos) << last;
+    const std::string result = line_starting(r.out, "result ");
+    EXPECT_EQ(result.rfind("result over winner ", 0), 0u) << r.out;
+    EXPECT_NE(result.find(" way classic level easy seed 3 "), std::string::npos) << result;
+    EXPECT_NE(line_starting(r.out, "counters games 1 "), "") << "the match counted in the progress";
     EXPECT_EQ(r.out.rfind("shot 0 seat 0 ", 0), 0u) << "the log starts with the first shot";
     EXPECT_EQ(carrom("--headless --auto --way classic --level easy --seed 3 --dt 0.02").out, r.out)
         << "the frame length changes nothing";
