@@ -92,6 +92,28 @@ TEST_F(ScriptedMatch, MouseGestureShootsExactlyWhatTheTouchHandlingDerives) {
     EXPECT_LT(want.aim.y, 0.0) << "pulled down, shot up the board";
 }
 
+// A bigger window lays the table out again: the game's transform, the drawn pieces and the touch
+// input all move with it.
+TEST_F(ScriptedMatch, ResizeMovesTheBoardForDrawingAndTouch) {
+    game::Game& g = session->game();
+    const render::Vec2 before = app::striker_on_screen(*session);
+    session->table().layout({1080, 2340}, {1080, 2340});
+    const table_view::BoardXform& xf = session->table().view().lay().xf;
+    EXPECT_EQ(g.xf.origin.x, xf.origin.x);
+    EXPECT_EQ(g.xf.k, xf.k);
+    EXPECT_EQ(g.k, xf.k);
+    const game::PieceSprite& striker = g.nodes[CarromEngine::STRIKER_ID];
+    const render::Vec2 at = xf.bp(striker.at.x, striker.at.y);
+    const table_view::PieceNode* n = session->table().view().pieces().node(CarromEngine::STRIKER_ID);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NEAR(n->disc->transform.tx, at.x, 0.01);
+    EXPECT_NEAR(n->disc->transform.ty, at.y, 0.01);
+    const render::Vec2 now = app::striker_on_screen(*session);
+    EXPECT_NEAR(now.x, before.x, 1.0) << "the same logical screen, the same place";
+    app::mouse(*session, clock, InputEvent::TOUCH_DOWN, now);
+    EXPECT_EQ(session->table().input().drag(), table_view::TableInput::Drag::PENDING);
+}
+
 TEST_F(ScriptedMatch, TheComputerAnswersAndThePiecesFollowTheGame) {
     game::Game& g = session->game();
     session->table().start_shot({500.0, {0.0, -1.0}, 0.7, false});
