@@ -148,6 +148,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _start_replay();
     void _end_replay();
     void _show_over();
+    // What leaving the match counts and gives up; going home runs it.
+    void _leave_match();
 
     // The computer's turn.
     void _cpu_start();

@@ -26,10 +26,16 @@ TEST(FrameRate, NativeCapsFollowTheDisplayOrLimitIt) {
         int platform_cap;  // 0: removed
     };
     const Case cases[] = {
-        {60.0, 120, 0},  {60.0, 60, 0},     {60.0, 30, 30}, {120.0, 120, 0},
-        {120.0, 60, 60}, {120.0, 30, 30},   {20.0, 60, 0},  // a display that reports 20 Hz or less is taken
-                                                            // as 60
-        {0.0, 30, 30},   {144.0, 120, 120},
+        {60.0, 120, 0},
+        {60.0, 60, 0},
+        {60.0, 30, 30},
+        {120.0, 120, 0},
+        {120.0, 60, 60},
+        {120.0, 30, 30},
+        {20.0, 60, 0},  // a display that reports 20 Hz or less is taken
+                        // as 60
+        {0.0, 30, 30},
+        {144.0, 120, 120},
     };
     for (const Case& c : cases) {
         FakeDisplay d;

@@ -151,3 +151,43 @@ TEST(BestShotReplay, ASkipEndsItAtOnceWithTheFinalBoard) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(LeavingAMatch, CountsALossOnlyOnceThePlayerHasShotOrAStakeIsOn) {
+    struct Case {
+        bool shot;
+        bool staked;
+        std::int64_t games;
+        std::string form;
+    };
+    const Case cases[] = {
+        {false, false, 0, ""},
+        {true, false, 1, "L"},
+        {false, true, 1, "L"},
+    };
+    for (const Case& c : cases) {
+        DataFolder folder;
+        Rig rig(in_folder(folder));
+        Game& g = rig.g();
+        g.start();
+        g.record.streak = 2;
+        g.autoplay = true;
+        rig.wait_for_plans = true;
+        g._pick_bot();
+        g._start_game(c.staked);
+        if (c.shot) ASSERT_TRUE(rig.run(60.0, 1.0 / 30.0, [&] { return g.shots_taken > 0; }));
+        rig.hud.action("home");
+        EXPECT_EQ(g.progress.get("games"), c.games) << c.shot << c.staked;
+        EXPECT_EQ(g.record.form, c.form) << c.shot << c.staked;
+        EXPECT_EQ(g.record.streak, c.games ? 0 : 2) << c.shot << c.staked;
+        EXPECT_FALSE(g.record.active);
+        Rig again(in_folder(folder));
+        again.g().start();
+        EXPECT_EQ(again.g().progress.get("games"), c.games) << "saved, and not counted again";
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
