@@ -126,14 +126,16 @@ class RecordingVenueLife final : public art::VenueLife {
   public:
     explicit RecordingVenueLife(CallLog& log) : _log(&log) {}
     void setup(int, CarromEngine::Point, art::ScreenRect) override {}
-    void step(double) override {}
+    void step(double) override { ++steps; }
     void set_visible(bool v) override {
         visible = v;
         _log->push_back("venue_life.set_visible");
     }
-    void set_opacity(double) override {}
+    void set_opacity(double o) override { opacity = o; }
 
     bool visible = false;
+    int steps = 0;
+    double opacity = 1.0;
 
   private:
     CallLog* _log;

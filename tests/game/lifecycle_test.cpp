@@ -103,3 +103,33 @@ TEST(TurnClock, TheLastFiveSecondsTickOrBeatWhilePullingPrecisely) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(Rest, TheVenueStopsAfter12SecondsWithoutInputAndTheBackdropCalmsBehindAMatch) {
+    Rig rig;
+    Game& g = rig.g();
+    g.start();
+    rig.run(11.9);
+    const int steps = rig.venue_life.steps;
+    EXPECT_GT(steps, 0);
+    EXPECT_FALSE(g.still());
+    rig.run(1.0);
+    EXPECT_TRUE(g.still());
+    const int resting = rig.venue_life.steps;
+    rig.run(1.0);
+    EXPECT_EQ(rig.venue_life.steps, resting) << "resting";
+    g.note_input();
+    rig.run(0.1);
+    EXPECT_GT(rig.venue_life.steps, resting) << "a touch wakes it at once";
+
+    EXPECT_EQ(g.calm, 0.0) << "home is lively";
+    g._start_game();
+    rig.run(2.0);
+    EXPECT_EQ(g.calm, 1.0);
+    EXPECT_DOUBLE_EQ(rig.venue_life.opacity, 0.25);
+}
+
+}  // namespace
+}  // namespace game::testing
