@@ -44,6 +44,7 @@
 #include "platform/system/vibrator.h"
 #include "platform/work/worker_pool.h"
 #include "sound/sfx.h"
+#include "table_view/board_xform.h"
 
 namespace game {
 
@@ -289,6 +290,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     Point screen{1080.0, 2340.0};
     Point origin{20.0, 400.0};
     double k = 1.0;
+    // Board units to screen points; the table's layout sets it with origin and k.
+    table_view::BoardXform xf{{20.0f, 400.0f}, 1.0, false};
     std::vector<Layer> layers;
     bool opening_on = false;
     bool links_on = false;
@@ -370,6 +373,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     const FrameRate& frame_rate() const { return _frame_rate; }
 
   private:
+    friend class TableWiring;
+
     void _build_layers();
     void _warm_shaders();
     void _load_files();

@@ -133,11 +133,13 @@ void Game::buzz(int ms) {
 }
 
 Point Game::_to_screen(Point p) const {
-    return {origin.x + (p.x + FRAME) * k, origin.y + (p.y + FRAME) * k};
+    const render::Vec2 v = xf.bp(p.x, p.y);
+    return {v.x, v.y};
 }
 
 Point Game::_to_board(Point q) const {
-    return {(q.x - origin.x) / k - FRAME, (q.y - origin.y) / k - FRAME};
+    const render::Vec2 v = xf.pb({static_cast<float>(q.x), static_cast<float>(q.y)});
+    return {v.x, v.y};
 }
 
 bool Game::dev_build() const {
