@@ -10,7 +10,10 @@ namespace game {
 
 void Game::frame(double delta) {
     if (!(delta >= 0.0) || !std::isfinite(delta)) return;
+    _calm(delta);
+    const bool rest = still();
     _frame_rate.watch(delta, _display);
+    if (animated && screen_name != "replay" && !rest && !_flags.web) _venue_life.step(delta);
     if (replaying) {
         _cap(120);
         if (sim) _play(delta * Feel::RELEASE.replay);
@@ -46,6 +49,16 @@ void Game::frame(double delta) {
         case Mode::OVER:
             break;
     }
+}
+
+void Game::_calm(double delta) {
+    const double target = screen_name == "home" ? 0.0 : 1.0;
+    if (calm == target) return;
+    if (std::abs(target - calm) < 0.004)
+        calm = target;
+    else
+        calm += (target - calm) * (1.0 - std::exp(-6.0 * delta));
+    _venue_life.set_opacity(1.0 - 0.75 * calm);
 }
 
 void Game::_animate_returns(double delta) {

@@ -149,6 +149,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _start_replay();
     void _end_replay();
     void _show_over();
+    // What leaving the match counts and gives up; going home runs it.
+    void _leave_match();
 
     // The computer's turn.
     void _cpu_start();
@@ -309,6 +311,7 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::int64_t checked_at = 0;  // the last update check made on a resume
     std::int64_t input_at = 0;    // the last touch, drag, button or key
     bool precise_pull = false;    // a pull is in the precision stage of the aim filter
+    double calm = 0.0;            // the backdrop: 0 the lively home look, 1 calm behind a match
     double striker_in = 1.0;
     std::optional<Point> _ret_from;
     std::optional<Point> _striker_last;
@@ -362,6 +365,9 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void focus_back();
     // No input for a while, nothing moving and no replay: idle animations stop.
     bool still() const;
+    // Every touch, drag, mouse button or key, before anything handles it.
+    void note_input() { input_at = _clock.ticks_ms(); }
+    void _calm(double delta);
     // Applies a wanted frame-rate cap, lowered by the slow latches.
     void _cap(int fps) { _frame_rate.cap(fps, _display); }
     const FrameRate& frame_rate() const { return _frame_rate; }

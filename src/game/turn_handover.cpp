@@ -132,6 +132,7 @@ void Game::_on_action(const std::string& action) {
 
 void Game::go_home() {
     _cpu_wait();
+    _leave_match();
     _mode = Mode::OVER;
     screen_name = "home";
     _hud.open_screen("home");
