@@ -16,7 +16,7 @@ TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& cloc
     _view->set_draw_bg([this](render::CanvasItem& ci) { _overlays.draw_bg(ci); });
     _view->set_draw_under([this](render::CanvasItem& ci) { _overlays.draw_under(ci); });
     _view->set_draw_over([this](render::CanvasItem& ci) { _overlays.draw_over(ci); });
-    _view->set_calm(1);
+    _view->set_calm(_calm = _game.calm);
     _stand_in = std::make_unique<table_view::StandInHud>(scene.root(), setup.font, setup.screen);
     _stand_in->item().z_index = 50;
     _rail = &scene.root().add_child("slider");
@@ -50,7 +50,7 @@ void TableWiring::layout(render::Vec2 screen, render::Vec2 win) {
 }
 
 void TableWiring::route(const window::InputEvent& e) {
-    _game.input_at = _clock.ticks_ms();
+    _game.note_input();
     if (_opening && !_opening->gone() && e.kind == window::InputEvent::TOUCH_DOWN && _opening->press())
         return;
     _input.route(e);
@@ -72,6 +72,7 @@ void TableWiring::frame(double delta) {
     if (_opening && !_opening->gone()) _opening->step(delta, _game.animated);
     _input.step(delta);
     _game.frame(delta);
+    if (_game.calm != _calm) _view->set_calm(_calm = _game.calm);
     _fill_overlays(delta);
     sync();
 }

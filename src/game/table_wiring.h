@@ -117,6 +117,7 @@ class TableWiring final : public table_view::TableHost {
     std::size_t _built_coins = 0;
     std::string _dressed;
     double _t = 0;
+    double _calm = -1;       // the backdrop's calm last handed to the view
     double _warm_left = -1;  // s until the warm-up picture is freed; below 0: none held
 };
 
