@@ -191,3 +191,26 @@ TEST(LeavingAMatch, CountsALossOnlyOnceThePlayerHasShotOrAStakeIsOn) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(BestShotReplay, ARematchFromTheReplayStartsAFreshMatch) {
+    DataFolder folder;
+    Rig rig(in_folder(folder));
+    begin_match(rig);
+    Game& g = rig.g();
+    ASSERT_TRUE(rig.run(1200.0, 1.0 / 30.0, [&] { return g.screen_name == "replay"; }));
+    const std::int64_t games = g.progress.get("games");
+    rig.hud.action("rematch");
+    EXPECT_FALSE(g.replaying);
+    EXPECT_FALSE(g.best);
+    EXPECT_EQ(g.screen_name, "play");
+    EXPECT_EQ(g.shots_taken, 0);
+    ASSERT_TRUE(
+        rig.run(1200.0, 1.0 / 30.0, [&] { return g.screen_name == "over" || g.screen_name == "replay"; }));
+    EXPECT_EQ(g.progress.get("games"), games + 1);
+}
+
+}  // namespace
+}  // namespace game::testing
