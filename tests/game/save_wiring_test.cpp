@@ -177,7 +177,9 @@ TEST(LeavingAMatch, CountsALossOnlyOnceThePlayerHasShotOrAStakeIsOn) {
         rig.wait_for_plans = true;
         g._pick_bot();
         g._start_game(c.staked);
-        if (c.shot) ASSERT_TRUE(rig.run(60.0, 1.0 / 30.0, [&] { return g.shots_taken > 0; }));
+        if (c.shot) {
+            ASSERT_TRUE(rig.run(60.0, 1.0 / 30.0, [&] { return g.shots_taken > 0; }));
+        }
         rig.hud.action("home");
         EXPECT_EQ(g.progress.get("games"), c.games) << c.shot << c.staked;
         EXPECT_EQ(g.record.form, c.form) << c.shot << c.staked;
