@@ -72,6 +72,9 @@ void Game::_new_table() {
 
 void Game::_start_game(bool staked_game, bool gauntlet_round) {
     _cpu_wait();
+    // A rematch from the replay leaves the replayed copy behind with the old match.
+    replaying = false;
+    final_s.reset();
     if (!gauntlet_round) gauntlet.reset();
     // The aids of the last game end with it; the aid tray keeps its own state.
     const double now_s = static_cast<double>(_clock.unix_ms()) / 1000.0;

@@ -177,7 +177,9 @@ TEST(LeavingAMatch, CountsALossOnlyOnceThePlayerHasShotOrAStakeIsOn) {
         rig.wait_for_plans = true;
         g._pick_bot();
         g._start_game(c.staked);
-        if (c.shot) ASSERT_TRUE(rig.run(60.0, 1.0 / 30.0, [&] { return g.shots_taken > 0; }));
+        if (c.shot) {
+            ASSERT_TRUE(rig.run(60.0, 1.0 / 30.0, [&] { return g.shots_taken > 0; }));
+        }
         rig.hud.action("home");
         EXPECT_EQ(g.progress.get("games"), c.games) << c.shot << c.staked;
         EXPECT_EQ(g.record.form, c.form) << c.shot << c.staked;
@@ -187,6 +189,29 @@ TEST(LeavingAMatch, CountsALossOnlyOnceThePlayerHasShotOrAStakeIsOn) {
         again.g().start();
         EXPECT_EQ(again.g().progress.get("games"), c.games) << "saved, and not counted again";
     }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(BestShotReplay, ARematchFromTheReplayStartsAFreshMatch) {
+    DataFolder folder;
+    Rig rig(in_folder(folder));
+    begin_match(rig);
+    Game& g = rig.g();
+    ASSERT_TRUE(rig.run(1200.0, 1.0 / 30.0, [&] { return g.screen_name == "replay"; }));
+    const std::int64_t games = g.progress.get("games");
+    rig.hud.action("rematch");
+    EXPECT_FALSE(g.replaying);
+    EXPECT_FALSE(g.best);
+    EXPECT_EQ(g.screen_name, "play");
+    EXPECT_EQ(g.shots_taken, 0);
+    ASSERT_TRUE(
+        rig.run(1200.0, 1.0 / 30.0, [&] { return g.screen_name == "over" || g.screen_name == "replay"; }));
+    EXPECT_EQ(g.progress.get("games"), games + 1);
 }
 
 }  // namespace
