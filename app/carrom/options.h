@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,10 +9,18 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::string demo;        // a named demo scene instead of the game
-    std::string screenshot;  // write a PNG of the first frame here, then quit
-    std::string data_dir;    // the user data folder, handed to the services that keep files
+    bool auto_match = false;  // the computer plays both seats, headless, printing one line a shot
+    bool script = false;      // started by a script: no opening card
+    std::string demo;         // a named demo scene instead of the game
+    std::string scene;        // a set table to draw for --screenshot: rack, break or aim
+    std::string screenshot;   // write a PNG of the first frame here, then quit
+    std::string data_dir;     // the user data folder, handed to the services that keep files
     std::string shader_dir = CARROM_SHADER_DIR;  // the repository's shaders/
+    std::optional<std::string> way;              // absent: the settings' way
+    std::optional<std::string> level;            // absent: the settings' level
+    std::uint64_t seed = 1;
+    double dt = 1.0 / 60.0;
+    std::vector<std::string> args;  // as given, for the game's command line
 };
 
 struct ParseResult {

@@ -1,11 +1,20 @@
 #include "carrom/run.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 #include "carrom/demo_canvas.h"
+#include "carrom/match_session.h"
+#include "carrom/scenes.h"
+#include "game/auto_match.h"
+#include "platform/loop/clock.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/window/png_file.h"
 #include "platform/window/window.h"
+#include "table_view/opening.h"
 
 namespace app {
 
@@ -27,7 +36,6 @@ std::unique_ptr<Stage> open_stage(window::Window& win, const std::string& shader
         error = "FreeType or fontconfig did not start";
         return nullptr;
     }
-    build_demo_canvas(s->scene, *s->fonts, shader_dir);
     return s;
 }
 
@@ -55,46 +63,23 @@ render::CanvasItem& touch_marker(render::Scene& scene) {
     });
     return m;
 }
-}  // namespace
 
-bool demo_screenshot(window::Window& win, const std::string& shader_dir, const std::string& png_path,
-                     std::string* error) {
-    std::string why;
-    auto stage = open_stage(win, shader_dir, why);
-    bool ok = stage != nullptr;
-    if (ok) {
-        draw_frame(*stage);
-        ok = save_frame(*stage, png_path, why);
-    }
-    if (error) *error = why;
-    return ok;
-}
-
-int run(const Options& o) {
-    window::WindowOptions wo;
-    wo.headless = o.headless;
+int run_demo(Stage& stage, const Options& o) {
+    build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
     std::string error;
-    auto win = window::Window::open(wo, &error);
-    auto stage = win ? open_stage(*win, o.shader_dir, error) : nullptr;
-    if (!stage) {
-        std::fprintf(stderr, "carrom: %s\n", error.c_str());
-        return 1;
-    }
-    std::printf("carrom: %s\n", stage->win->gl_version().c_str());
     if (o.headless || !o.screenshot.empty()) {
-        draw_frame(*stage);
-        for (const std::string& e : stage->renderer->errors())
-            std::fprintf(stderr, "carrom: %s\n", e.c_str());
-        if (!o.screenshot.empty() && !save_frame(*stage, o.screenshot, error)) {
+        draw_frame(stage);
+        for (const std::string& e : stage.renderer->errors()) std::fprintf(stderr, "carrom: %s\n", e.c_str());
+        if (!o.screenshot.empty() && !save_frame(stage, o.screenshot, error)) {
             std::fprintf(stderr, "carrom: %s\n", error.c_str());
             return 1;
         }
         return 0;
     }
-    render::CanvasItem& marker = touch_marker(stage->scene);
+    render::CanvasItem& marker = touch_marker(stage.scene);
     bool running = true;
     while (running) {
-        for (const window::InputEvent& e : stage->win->poll()) {
+        for (const window::InputEvent& e : stage.win->poll()) {
             switch (e.kind) {
                 case window::InputEvent::QUIT:
                 case window::InputEvent::BACK:
@@ -114,14 +99,155 @@ int run(const Options& o) {
             }
         }
         // Fast while a finger drags, slow when idle or in the background.
-        stage->win->set_max_fps(!stage->win->focused() ? 10 : marker.visible ? 120 : 30);
-        if (!stage->win->minimised()) {
-            draw_frame(*stage);
-            stage->win->present();
+        stage.win->set_max_fps(!stage.win->focused() ? 10 : marker.visible ? 120 : 30);
+        if (!stage.win->minimised()) {
+            draw_frame(stage);
+            stage.win->present();
         }
-        stage->win->wait_frame();
+        stage.win->wait_frame();
     }
     return 0;
+}
+
+// The window's frame pacing under the game's frame cap.
+class WindowDisplay final : public game::Display {
+  public:
+    explicit WindowDisplay(window::Window& win) : _win(win) {}
+    double refresh_hz() const override { return 0.0; }
+    void set_frame_cap(int fps) override { _win.set_max_fps(fps); }
+    void run_page_script(std::string_view) override {}
+    void log(std::string_view line) override {
+        std::fprintf(stderr, "carrom: %.*s\n", int(line.size()), line.data());
+    }
+
+  private:
+    window::Window& _win;
+};
+
+SessionSetup session_setup(Stage& stage, const Options& o) {
+    SessionSetup setup;
+    setup.data_dir = o.data_dir;
+    setup.way = o.way;
+    setup.level = o.level;
+    setup.args = o.args;
+    setup.table.shader_dir = o.shader_dir;
+    setup.table.font = stage.fonts->font({"Noto Sans", 700});
+    setup.table.screen = render::Vec2{window::LOGICAL_W, window::LOGICAL_H};
+    setup.table.win = {float(stage.win->pixel_width()), float(stage.win->pixel_height())};
+    const char* vm = std::getenv("VM_OPENING");
+    setup.table.opening = table_view::Opening::wanted(table_view::Build::DESKTOP, o.args, vm ? vm : "");
+    return setup;
+}
+
+int run_scene(Stage& stage, const Options& o) {
+    SessionSetup setup = session_setup(stage, o);
+    setup.seed = o.seed;
+    setup.table.opening = false;
+    platform::ManualClock clock;
+    MatchSession session(clock, stage.scene, setup);
+    session.start();
+    if (!play_scene(session, clock, o.scene.empty() ? "rack" : o.scene)) {
+        std::fprintf(stderr, "carrom: the %s scene did not come about\n", o.scene.c_str());
+        return 1;
+    }
+    draw_frame(stage);
+    for (const std::string& e : stage.renderer->errors()) std::fprintf(stderr, "carrom: %s\n", e.c_str());
+    std::string error;
+    if (!o.screenshot.empty() && !save_frame(stage, o.screenshot, error)) {
+        std::fprintf(stderr, "carrom: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int run_match(Stage& stage, const Options& o) {
+    SessionSetup setup = session_setup(stage, o);
+    WindowDisplay display(*stage.win);
+    setup.display = &display;
+    platform::SystemClock clock;
+    MatchSession session(clock, stage.scene, setup);
+    session.start();
+    int w = stage.win->pixel_width(), h = stage.win->pixel_height();
+    auto last = std::chrono::steady_clock::now();
+    bool running = true;
+    while (running) {
+        for (const window::InputEvent& e : stage.win->poll()) {
+            if (e.kind == window::InputEvent::QUIT || e.kind == window::InputEvent::BACK)
+                running = false;
+            else
+                session.route(e);
+        }
+        if (stage.win->pixel_width() != w || stage.win->pixel_height() != h) {
+            w = stage.win->pixel_width();
+            h = stage.win->pixel_height();
+            session.table().layout(render::Vec2{window::LOGICAL_W, window::LOGICAL_H}, {float(w), float(h)});
+        }
+        const auto now = std::chrono::steady_clock::now();
+        // A long stall (a drag of the window, a debugger) plays on as one short frame.
+        const double delta = std::min(0.1, std::chrono::duration<double>(now - last).count());
+        last = now;
+        session.frame(delta);
+        if (!stage.win->minimised()) {
+            draw_frame(stage);
+            stage.win->present();
+        }
+        stage.win->wait_frame();
+    }
+    return 0;
+}
+
+int run_auto(const Options& o) {
+    game::AutoMatchOptions a;
+    if (o.way) a.way = *o.way;
+    if (o.level) a.level = *o.level;
+    a.seed = o.seed;
+    a.dt = o.dt;
+    a.data_dir = o.data_dir;
+    if (const std::string problem = game::auto_match_problem(a); !problem.empty()) {
+        std::fprintf(stderr, "carrom: %s\n", problem.c_str());
+        return 2;
+    }
+    return game::auto_match(a, std::cout).finished ? 0 : 1;
+}
+}  // namespace
+
+bool demo_screenshot(window::Window& win, const std::string& shader_dir, const std::string& png_path,
+                     std::string* error) {
+    std::string why;
+    auto stage = open_stage(win, shader_dir, why);
+    bool ok = stage != nullptr;
+    if (ok) {
+        build_demo_canvas(stage->scene, *stage->fonts, shader_dir);
+        draw_frame(*stage);
+        ok = save_frame(*stage, png_path, why);
+    }
+    if (error) *error = why;
+    return ok;
+}
+
+int run(const Options& o) {
+    if (o.auto_match) return run_auto(o);
+    SessionSetup check;
+    check.way = o.way;
+    check.level = o.level;
+    check.data_dir = o.data_dir;
+    if (const std::string problem = session_problem(check); !problem.empty()) {
+        std::fprintf(stderr, "carrom: %s\n", problem.c_str());
+        return 2;
+    }
+    window::WindowOptions wo;
+    wo.headless = o.headless;
+    std::string error;
+    auto win = window::Window::open(wo, &error);
+    auto stage = win ? open_stage(*win, o.shader_dir, error) : nullptr;
+    if (!stage) {
+        std::fprintf(stderr, "carrom: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("carrom: %s\n", stage->win->gl_version().c_str());
+    if (!o.demo.empty()) return run_demo(*stage, o);
+    if (o.headless || !o.screenshot.empty()) return run_scene(*stage, o);
+    return run_match(*stage, o);
 }
 
 }  // namespace app

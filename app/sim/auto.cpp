@@ -1,5 +1,6 @@
-// carrom-sim auto --way WAY --level LEVEL --seed N --dt SECONDS: a whole headless match with the
-// computer in both seats, on a manual clock; one line per shot and one for the result.
+// carrom-sim auto --way WAY --level LEVEL --seed N --dt SECONDS [--data DIR]: a whole headless match
+// with the computer in both seats, on a manual clock; one line per shot, one for the result and one
+// for the progress counters, which DIR keeps from one run to the next.
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: carrom-sim auto --way WAY --level LEVEL --seed N --dt SECONDS [--max-shots N]\n"
+    "usage: carrom-sim auto --way WAY --level LEVEL --seed N --dt SECONDS [--max-shots N] [--data DIR]\n"
     "  WAY: quick, classic, queenlast, freestyle or noqueen; LEVEL: easy, adaptive or hard\n"
     "  SECONDS: the frame length, such as 0.016667 or 1/60\n";
 
@@ -55,6 +56,9 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
             const auto v = parse_seconds(args[++i]);
             if (!v) return usage(err, "bad dt '" + std::string(args[i]) + "'");
             o.dt = *v;
+        } else if (a == "--data" && has_value) {
+            o.data_dir = std::string(args[++i]);
+            if (o.data_dir.empty()) return usage(err, "empty data folder");
         } else if (a == "--max-shots" && has_value) {
             const auto v = sim::parse_int(args[++i], 1, 1'000'000);
             if (!v) return usage(err, "bad shot limit '" + std::string(args[i]) + "'");
@@ -69,7 +73,8 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
     return r.finished ? 0 : 1;
 }
 
-const bool registered = sim::register_command({"auto", "--way WAY --level LEVEL --seed N --dt SECONDS",
-                                               "a whole headless match, the computer in both seats", run});
+const bool registered =
+    sim::register_command({"auto", "--way WAY --level LEVEL --seed N --dt SECONDS [--data DIR]",
+                           "a whole headless match, the computer in both seats", run});
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/offline_services.h"
+#include "game_save/env.h"
 #include "wire/hex_double.h"
 
 namespace game {
@@ -32,6 +33,13 @@ std::string board_hash(const CarromEngine::MatchState& s) {
 constexpr double CLOCK_LIMIT_S = 6.0 * 3600.0;
 
 }  // namespace
+
+std::string counters_line(const Pieces::ProgressCounters& p) {
+    std::string line = "counters";
+    for (const char* key : {"games", "wins", "cg", "pocketed", "queens", "centres", "points"})
+        line += std::string(" ") + key + " " + std::to_string(p.get(key));
+    return line;
+}
 
 std::string auto_match_problem(const AutoMatchOptions& o) {
     if (!way_row(o.way)) return "unknown way '" + o.way + "'";
@@ -70,6 +78,16 @@ AutoMatchResult auto_match(const AutoMatchOptions& o, std::ostream& out) {
         return plan;
     };
     GameServices services{clock, scheduler, pool, hud, hud_online, fx, venue_life, sfx, online};
+    std::optional<Save::Env> folder;
+    if (!o.data_dir.empty()) {
+        SafeCfg::Context& files = SafeCfg::Context::system();
+        if (!files.fs().make_dirs(o.data_dir).ok()) {
+            out << "error cannot make the data folder '" << o.data_dir << "'\n";
+            return result;
+        }
+        folder.emplace(Save::system_env(o.data_dir, files));
+        services.save_env = &*folder;
+    }
     services.flags.desktop = true;
     services.command_line = platform::CommandLine(std::vector<std::string>{"--script"});
     services.planner = timed;
@@ -113,7 +131,7 @@ AutoMatchResult auto_match(const AutoMatchOptions& o, std::ostream& out) {
         << result.shots << " way " << g.play_way() << " level " << o.level << " seed " << o.seed;
     if (g.s)
         out << " sunk " << g.s->sunk[0].size() << " " << g.s->sunk[1].size() << " hash " << board_hash(*g.s);
-    out << "\n";
+    out << "\n" << counters_line(g.progress) << "\n";
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/pieces/progress_counters.h"
 #include "game/cpu_planner.h"
 
 namespace game {
@@ -16,6 +17,8 @@ struct AutoMatchOptions {
     double dt = 1.0 / 60.0;  // seconds a frame
     std::int64_t max_shots = 3000;
     CpuPlanner planner = engine_plan;
+    // The folder that keeps the settings and progress between runs; empty: kept in memory only.
+    std::string data_dir;
 };
 
 struct AutoMatchResult {
@@ -28,8 +31,12 @@ struct AutoMatchResult {
     std::int64_t plans = 0;
 };
 
-// Writes "shot ..." lines and a closing "result ..." line to out.
+// Writes "shot ..." lines, a "result ..." line and, last, the "counters ..." line of the progress
+// after the match to out.
 AutoMatchResult auto_match(const AutoMatchOptions& options, std::ostream& out);
+
+// "counters games N wins N ..." of the progress.
+std::string counters_line(const Pieces::ProgressCounters& progress);
 
 // Whether the options can play: a known way and level, a finite dt in (0, 1].
 std::string auto_match_problem(const AutoMatchOptions& options);

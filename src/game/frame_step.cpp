@@ -3,18 +3,36 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "physics/aim/feel.h"
 #include "physics/rules/rules.h"
 
 namespace game {
 
 void Game::frame(double delta) {
     if (!(delta >= 0.0) || !std::isfinite(delta)) return;
+    _calm(delta);
+    const bool rest = still();
+    _frame_rate.watch(delta, _display);
+    if (animated && screen_name != "replay" && !rest && !_flags.web) _venue_life.step(delta);
+    if (replaying) {
+        _cap(120);
+        if (sim) _play(delta * Feel::RELEASE.replay);
+        return;
+    }
     if (!sim && !sinking.empty()) _animate_sinking(delta);
     if (screen_name == "play" && striker_in < 1.0) {
         striker_in = std::min(1.0, striker_in + delta / (_ret_from ? RETURN_S : POP_IN_S));
         _place_pieces();
     }
     if (_mode != Mode::SHOT) _spin(delta);
+    const bool moving = screen_name == "play" && (_mode == Mode::SHOT || _mode == Mode::CPU_TURN ||
+                                                  !drag.empty() || !spinning.empty() || striker_in < 1.0);
+    if (moving || !drag.empty() || _hud.tracking())
+        _cap(120);
+    else if (_hud.animating() || _fx.active() || !sinking.empty() || opening_on)
+        _cap(60);
+    else
+        _cap(30);
     if (screen_name != "play") return;
     if (_mode != Mode::SHOT) _animate_returns(delta);
     switch (_mode) {
@@ -31,6 +49,16 @@ void Game::frame(double delta) {
         case Mode::OVER:
             break;
     }
+}
+
+void Game::_calm(double delta) {
+    const double target = screen_name == "home" ? 0.0 : 1.0;
+    if (calm == target) return;
+    if (std::abs(target - calm) < 0.004)
+        calm = target;
+    else
+        calm += (target - calm) * (1.0 - std::exp(-6.0 * delta));
+    _venue_life.set_opacity(1.0 - 0.75 * calm);
 }
 
 void Game::_animate_returns(double delta) {
@@ -70,7 +98,10 @@ void Game::_turn_clock() {
     const int secs = static_cast<int>(std::ceil(left / 1000.0));
     if (secs >= 1 && secs <= 5 && secs != last_tick) {
         last_tick = secs;
-        _sfx.play("tick", -19.0);
+        if (precise_pull)
+            _sfx.play("heart", -14.0);
+        else
+            _sfx.play("tick", -19.0);
     }
     if (left > 0.0 || !drag.empty()) return;
     if (!CarromEngine::pass_turn(*s)) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,14 @@
 #include "content/pieces/progress_counters.h"
 #include "content/score/points.h"
 #include "game/cpu_planner.h"
+#include "game/frame_rate.h"
 #include "game/game_constants.h"
 #include "game/game_state.h"
+#include "game/memory_folder.h"
+#include "game_save/best_shot.h"
+#include "game_save/env.h"
+#include "game_save/game_over.h"
+#include "game_save/records.h"
 #include "hud/hud.h"
 #include "hud/hud_host.h"
 #include "hud_online/hud_online.h"
@@ -37,6 +44,7 @@
 #include "platform/system/vibrator.h"
 #include "platform/work/worker_pool.h"
 #include "sound/sfx.h"
+#include "table_view/board_xform.h"
 
 namespace game {
 
@@ -74,6 +82,11 @@ struct GameServices {
     platform::CommandLine command_line{};
     platform::Locale locale{};
     CpuPlanner planner = engine_plan;
+    // Where the settings and recent-opponents files live; absent: a data folder in memory that the
+    // process forgets.
+    const Save::Env* save_env = nullptr;
+    // The display's refresh rate and the frame cap; absent: no cap is applied anywhere.
+    Display* display = nullptr;
     // The seed of the game's generators; absent: drawn from the platform's randomness.
     std::optional<std::uint64_t> seed;
 };
@@ -130,6 +143,14 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _resolve();
     void _flick_points(const CarromEngine::ShotOutcome& res);
     void _tell(const CarromEngine::ShotOutcome& res, int who);
+
+    // The end of the match and the best-shot replay.
+    void _keep_best(const CarromEngine::ShotOutcome& res);
+    void _start_replay();
+    void _end_replay();
+    void _show_over();
+    // What leaving the match counts and gives up; going home runs it.
+    void _leave_match();
 
     // The computer's turn.
     void _cpu_start();
@@ -222,29 +243,35 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::optional<GauntletRun> gauntlet;
     std::int64_t stake = 0;
     std::string stake_venue;
-    double adaptive_skill = 0.5;
-    double adaptive_rate = 0.3;
     int their_aids = 0;
 
+    // Everything the settings file carries; the fields below are its records under the names the
+    // rest of the game reads.
+    Save::SaveData data;
+    Save::RecentFile recent;
+    std::vector<std::string> fresh;  // labels of what was earned, until a game-over card takes them
+
     // Settings.
-    std::string way = "quick";
-    std::string level = "adaptive";
-    bool muted = false;
-    bool haptics = true;
-    bool animated = true;
-    bool pocket_fx = true;
-    bool dev_unlock = true;
-    std::int64_t taught_lip = 0;  // lip lessons given, at most 3
+    std::string& way = data.settings.way;
+    std::string& level = data.settings.level;
+    bool& muted = data.settings.muted;
+    bool& haptics = data.settings.haptics;
+    bool& animated = data.settings.animated;
+    bool& pocket_fx = data.settings.pocket_fx;
+    bool& dev_unlock = data.settings.dev_unlock;
+    std::int64_t& taught_lip = data.settings.taught_lip;  // lip lessons given, at most 3
+    double& adaptive_skill = data.settings.adaptive_skill;
+    double& adaptive_rate = data.settings.adaptive_rate;
 
     // Kit and looks.
-    std::string striker_id = "ivory";
-    std::string coins_id = "classic";
+    std::string& striker_id = data.kit.striker_id;
+    std::string& coins_id = data.kit.coins_id;
     std::string striker_now = "ivory";
-    std::string board_id = "club";
-    std::string venue_id = "lagoon";
+    std::string& board_id = data.kit.board_id;
+    std::string& venue_id = data.kit.venue_id;
     std::string play_board = "club";
     std::string drop_look = "ripple";
-    std::string aura_id;  // empty: the default aura
+    std::string& aura_id = data.kit.aura_id;
     CarromEngine::StrikerGear gear = CarromEngine::gear("ivory");
     // Coin kind ('w', 'b', 'q', 's') to the coin set and look that dress it.
     std::map<char, std::pair<std::string, char>> materials;
@@ -254,8 +281,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::map<int, double> _slide_k;
 
     // Progress.
-    Pieces::ProgressCounters progress;
-    PlayerRecord record;
+    Pieces::ProgressCounters& progress = data.progress;
+    PlayerRecord& record = data.record;
 
     // Screen.
     std::string screen_name = "home";
@@ -263,6 +290,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     Point screen{1080.0, 2340.0};
     Point origin{20.0, 400.0};
     double k = 1.0;
+    // Board units to screen points; the table's layout sets it with origin and k.
+    table_view::BoardXform xf{{20.0f, 400.0f}, 1.0, false};
     std::vector<Layer> layers;
     bool opening_on = false;
     bool links_on = false;
@@ -279,6 +308,10 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     int clock_shown = -1;
     int last_tick = -1;
     std::int64_t away_since = -1;
+    std::int64_t checked_at = 0;  // the last update check made on a resume
+    std::int64_t input_at = 0;    // the last touch, drag, button or key
+    bool precise_pull = false;    // a pull is in the precision stage of the aim filter
+    double calm = 0.0;            // the backdrop: 0 the lively home look, 1 calm behind a match
     double striker_in = 1.0;
     std::optional<Point> _ret_from;
     std::optional<Point> _striker_last;
@@ -304,6 +337,12 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::map<int, PieceSprite> nodes;
     // A best-shot replay is playing; it shows the shot again without counting or flying anything.
     bool replaying = false;
+    std::optional<Save::BestShot> best;  // the player's best shot of this match
+    std::optional<MatchState> final_s;   // the match as it ended, while the replay plays on a copy
+
+    // The end of the match: the card's summary and the reward reveals it queued.
+    Save::OverSummary over_info;
+    std::vector<Save::OverReveal> over_reveals;
 
     // The computer's turn.
     int cpu_task = -1;
@@ -318,10 +357,27 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
 
     // Steps of later start-up stages that ran, by name, in order; the tests read it.
     std::vector<std::string> startup_log;
+    // The same for the steps of losing and regaining focus whose services land later.
+    std::vector<std::string> lifecycle_log;
+
+    // The app's lifecycle: focus lost or paused, and focus regained or resumed.
+    void focus_lost();
+    void focus_back();
+    // No input for a while, nothing moving and no replay: idle animations stop.
+    bool still() const;
+    // Every touch, drag, mouse button or key, before anything handles it.
+    void note_input() { input_at = _clock.ticks_ms(); }
+    void _calm(double delta);
+    // Applies a wanted frame-rate cap, lowered by the slow latches.
+    void _cap(int fps) { _frame_rate.cap(fps, _display); }
+    const FrameRate& frame_rate() const { return _frame_rate; }
 
   private:
+    friend class TableWiring;
+
     void _build_layers();
     void _warm_shaders();
+    void _load_files();
     void _save_settings();
     void _earn(std::string_view key, std::int64_t n);
     void _place_pieces();
@@ -332,6 +388,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _hang_at(int i, double delta);
     void _take_back_coins(const CarromEngine::ShotOutcome& res, int who);
     void _game_over();
+    Save::GameOverInput _over_input() const;
+    void _show_table_of(const MatchState& state);
     void _turn_clock();
     void _animate_returns(double delta);
     sound::ShotMaterials _timbre();
@@ -356,6 +414,10 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     platform::CommandLine _command_line;
     platform::Locale _locale;
     CpuPlanner _planner;
+    std::unique_ptr<MemoryFolder> _memory;  // only when no data folder was given
+    const Save::Env* _files;
+    Display* _display;
+    FrameRate _frame_rate;
 
     Mode _mode = Mode::AIM;
     platform::Job<std::optional<CpuPlan>> _cpu_job;

@@ -75,6 +75,12 @@ inline constexpr double DROP_T = 1.15;
 inline constexpr double DROP_REST = 0.45;
 inline constexpr double STRIKER_DROP = DROP_REST + 0.2;
 inline constexpr double RESOLVE_AFTER = 0.12;
+inline constexpr std::int64_t STILL_MS = 12000;
+// Away longer than this, the account's play is claimed again on return.
+inline constexpr std::int64_t CLAIM_AFTER_MS = 30000;
+inline constexpr std::int64_t UPDATE_CHECK_GAP_MS = 1'200'000;
+// A replayed shot's settle time on its own halved clock before the game-over card follows it.
+inline constexpr double REPLAY_SETTLE_S = 0.7;
 inline constexpr double RETURN_S = 0.46;
 inline constexpr double POP_IN_S = 0.32;
 inline constexpr double RETURN_FLY_S = 0.7;

@@ -30,7 +30,11 @@ Game::Game(GameServices services)
       _flags(services.flags),
       _command_line(std::move(services.command_line)),
       _locale(std::move(services.locale)),
-      _planner(services.planner ? std::move(services.planner) : CpuPlanner(engine_plan)) {
+      _planner(services.planner ? std::move(services.planner) : CpuPlanner(engine_plan)),
+      _memory(services.save_env ? nullptr : std::make_unique<MemoryFolder>()),
+      _files(services.save_env ? services.save_env : &_memory->env),
+      _display(services.display),
+      _frame_rate(services.flags.web) {
     const std::uint64_t seed = services.seed ? *services.seed : platform_seed();
     // Two streams from one seed, so that the computer's draws never depend on how many names or
     // pitches were drawn before them.
@@ -50,8 +54,7 @@ void Game::start() {
     // Input and frames: the platform delivers every event as it comes; the frame cap is the frame
     // loop's.
     startup_log.push_back("input");
-    // The settings and recent-opponents files are read by their own stage; a missing file leaves the
-    // defaults.
+    _load_files();
     startup_log.push_back("files");
     play_board = board_id;
     _load_looks();
@@ -119,17 +122,6 @@ platform::Task<void> Game::_go_online() {
     startup_log.push_back("remind_back");
 }
 
-void Game::_save_settings() {
-    ++_saves;
-    if (on_save) on_save();
-}
-
-void Game::_earn(std::string_view key, std::int64_t n) {
-    if (n <= 0) return;
-    progress.add(key, n);
-    _save_settings();
-}
-
 void Game::invited(const net::InviteCard& invite) {
     _hud_online.invite_in(invite);
     _sfx.play("info", -14.0);
@@ -141,11 +133,13 @@ void Game::buzz(int ms) {
 }
 
 Point Game::_to_screen(Point p) const {
-    return {origin.x + (p.x + FRAME) * k, origin.y + (p.y + FRAME) * k};
+    const render::Vec2 v = xf.bp(p.x, p.y);
+    return {v.x, v.y};
 }
 
 Point Game::_to_board(Point q) const {
-    return {(q.x - origin.x) / k - FRAME, (q.y - origin.y) / k - FRAME};
+    const render::Vec2 v = xf.pb({static_cast<float>(q.x), static_cast<float>(q.y)});
+    return {v.x, v.y};
 }
 
 bool Game::dev_build() const {

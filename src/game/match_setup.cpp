@@ -72,6 +72,9 @@ void Game::_new_table() {
 
 void Game::_start_game(bool staked_game, bool gauntlet_round) {
     _cpu_wait();
+    // A rematch from the replay leaves the replayed copy behind with the old match.
+    replaying = false;
+    final_s.reset();
     if (!gauntlet_round) gauntlet.reset();
     // The aids of the last game end with it; the aid tray keeps its own state.
     const double now_s = static_cast<double>(_clock.unix_ms()) / 1000.0;
@@ -101,6 +104,7 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     game_t0 = _clock.ticks_ms();
     _hud.start_intro();
     shots_taken = 0;
+    best.reset();
     ranked.reset();
     record.active =
         ActiveGame{play_way(),           stake > 0, stake > 0 ? stake_venue : "", opp_level() == "hard",

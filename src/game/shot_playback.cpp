@@ -56,6 +56,10 @@ void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
     sim = CarromEngine::begin_shot(*s, x, aim, shot_power, opts);
     _prev.clear();
     _prev_of = nullptr;
+    if (!sim && replaying) {
+        _end_replay();
+        return;
+    }
     if (!sim) {
         // Refused inputs never reach the board: the turn is handed on as the refused finish would.
         if (on_resolved) on_resolved(shot, std::nullopt);
@@ -79,7 +83,7 @@ void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
     shot_t = 0.0;
     settle = 0.0;
     _mode = Mode::SHOT;
-    if (shot.who == seat) {
+    if (shot.who == seat && !replaying) {
         ++shots_taken;
         if (record.active && !record.active->shot) {
             record.active->shot = true;
@@ -145,7 +149,10 @@ void Game::_play(double delta) {
     if (sim && sim->done && _sinking_settled()) {
         settle += delta;
         // A replay ends on its own clock and is never resolved again.
-        if (!replaying && settle > RESOLVE_AFTER) _resolve();
+        if (replaying && settle > REPLAY_SETTLE_S)
+            _end_replay();
+        else if (!replaying && settle > RESOLVE_AFTER)
+            _resolve();
     }
 }
 

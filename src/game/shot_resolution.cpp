@@ -31,6 +31,7 @@ void Game::_resolve() {
         _turn();
         return;
     }
+    _keep_best(*res);
     _take_back_coins(*res, shot.who);
     _hud.sync_trays();
     if (_player_shot()) {

@@ -109,18 +109,6 @@ void Game::_place(int id, Point at, double scale, double light, double shadow) {
     if (id == CarromEngine::STRIKER_ID) _striker_last = at;
 }
 
-void Game::_game_over() {
-    // Scoring, counters and the over screen are the game-over stage's; here the match stops, the
-    // adaptive memory learns from a free game, and the running-game marker is cleared.
-    _cpu_wait();
-    _mode = Mode::OVER;
-    if (s && s->winner >= 0 && level == "adaptive" && !staked() && !ranked && !gauntlet)
-        _adapt_after(s->winner == CarromEngine::team_of(*s, seat));
-    record.active.reset();
-    _save_settings();
-    _hud.redraw();
-}
-
 void Game::_on_action(const std::string& action) {
     if (action.starts_with("practice:")) {
         const std::string chosen = action.substr(9);
@@ -135,6 +123,8 @@ void Game::_on_action(const std::string& action) {
     } else if (action == "rematch" || action == "restart") {
         if (bot.empty()) _pick_bot();
         _start_game(stake > 0);
+    } else if (action == "skip") {
+        _end_replay();
     } else if (action == "home") {
         go_home();
     }
@@ -142,6 +132,7 @@ void Game::_on_action(const std::string& action) {
 
 void Game::go_home() {
     _cpu_wait();
+    _leave_match();
     _mode = Mode::OVER;
     screen_name = "home";
     _hud.open_screen("home");

@@ -40,8 +40,9 @@ class RecordingHud final : public hud::Hud {
     bool handle(std::string_view) override { return false; }
     bool touch(hud::ScreenPoint, bool) override { return false; }
     void cancel_touch() override {}
-    void open_screen(std::string_view name, const net::Json&) override {
+    void open_screen(std::string_view name, const net::Json& info) override {
         screens.emplace_back(name);
+        last_info = info;
         _log->push_back("hud.open_screen:" + std::string(name));
     }
     void redraw() override { ++redraws; }
@@ -60,13 +61,15 @@ class RecordingHud final : public hud::Hud {
     double intro_t() const override { return intro_elapsed; }
     double intro_len() const override { return intro_length; }
     bool animating() const override { return is_animating; }
-    bool tracking() const override { return false; }
+    bool tracking() const override { return is_tracking; }
     hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
     hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
     void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
                 double) override {}
 
     hud::HudHost* game = nullptr;
+    net::Json last_info;
+    bool is_tracking = false;
     std::function<void(const std::string&)> action;
     std::vector<std::string> screens;
     std::vector<std::string> toasts;
@@ -123,14 +126,16 @@ class RecordingVenueLife final : public art::VenueLife {
   public:
     explicit RecordingVenueLife(CallLog& log) : _log(&log) {}
     void setup(int, CarromEngine::Point, art::ScreenRect) override {}
-    void step(double) override {}
+    void step(double) override { ++steps; }
     void set_visible(bool v) override {
         visible = v;
         _log->push_back("venue_life.set_visible");
     }
-    void set_opacity(double) override {}
+    void set_opacity(double o) override { opacity = o; }
 
     bool visible = false;
+    int steps = 0;
+    double opacity = 1.0;
 
   private:
     CallLog* _log;
@@ -214,12 +219,14 @@ class FakeOnline final : public net::Online {
     bool connected() const override { return false; }
     net::Api& api() override { return fake_api; }
     std::int64_t server_now() const override { return 0; }
-    void claim() override {}
-    std::string blocked_by() const override { return {}; }
+    void claim() override { ++claims; }
+    std::string blocked_by() const override { return blocked; }
 
     net::OnlineObserver* observer = nullptr;
     bool server_up = false;
     int starts = 0;
+    int claims = 0;
+    std::string blocked;
     FakeApi fake_api;
 
   private:
@@ -255,6 +262,8 @@ struct RigOptions {
     CpuPlanner planner = engine_plan;
     bool with_updates = true;
     std::uint64_t seed = 11;
+    const Save::Env* save_env = nullptr;
+    Display* display = nullptr;
 };
 
 // A game with every service recorded, on a manual clock.
@@ -271,6 +280,8 @@ struct Rig {
         services.locale = o.locale;
         services.planner = o.planner;
         services.seed = o.seed;
+        services.save_env = o.save_env;
+        services.display = o.display;
         game = std::make_unique<Game>(std::move(services));
     }
     ~Rig() { game.reset(); }

@@ -1,0 +1,62 @@
+#pragma once
+// One offline match against the computer on the drawn table: the game, the stand-ins for the
+// subsystems that are not there yet, and the table wiring, all on the clock they are handed.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/offline_services.h"
+#include "game/table_wiring.h"
+#include "game_save/env.h"
+#include "platform/loop/scheduler.h"
+#include "platform/work/worker_pool.h"
+
+namespace app {
+
+struct SessionSetup {
+    std::optional<std::string> way, level;  // absent: the game's settings
+    std::optional<std::uint64_t> seed;
+    std::vector<std::string> args;  // the program's command line
+    std::string data_dir;           // the user data folder; empty: one in memory, forgotten on exit
+    game::Display* display = nullptr;
+    game::WiringSetup table;
+};
+
+// Whether a way and level the user named exist and the data folder can be made; empty when so,
+// else why not.
+std::string session_problem(const SessionSetup& setup);
+
+class MatchSession {
+  public:
+    MatchSession(const platform::Clock& clock, render::Scene& scene, const SessionSetup& setup);
+    ~MatchSession();
+
+    // Starts the game and deals the first match.
+    void start();
+    // One frame of delta seconds: the scheduler's due tasks, the game and the table.
+    void frame(double delta);
+    // A touch, wheel or back event from the window.
+    void route(const window::InputEvent& e);
+
+    game::Game& game() { return _game; }
+    game::TableWiring& table() { return *_table; }
+    game::BannerHud& hud() { return _hud; }
+
+  private:
+    std::optional<std::string> _way, _level;
+    std::optional<Save::Env> _folder;
+    platform::Scheduler _scheduler;
+    platform::WorkerPool _pool{1};
+    game::BannerHud _hud;
+    game::QuietHudOnline _hud_online;
+    game::QuietFx _fx;
+    game::QuietVenueLife _venue_life;
+    game::QuietSfx _sfx;
+    game::OfflineOnline _online;
+    game::Game _game;
+    std::unique_ptr<game::TableWiring> _table;
+};
+
+}  // namespace app

@@ -1,0 +1,220 @@
+#include "game/table_wiring.h"
+
+#include "content/score/piece_material.h"
+#include "physics/seats.h"
+
+namespace game {
+
+namespace {
+constexpr double STRIKER_THICK = 7.0;  // mm, the striker the sprites assume
+}  // namespace
+
+TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& clock, render::Scene& scene,
+                         const WiringSetup& setup)
+    : _game(game), _hud(hud), _clock(clock), _scene(scene), _lib(setup.shader_dir) {
+    _view = std::make_unique<table_view::TableView>(scene, scene.root(), _lib);
+    _view->set_draw_bg([this](render::CanvasItem& ci) { _overlays.draw_bg(ci); });
+    _view->set_draw_under([this](render::CanvasItem& ci) { _overlays.draw_under(ci); });
+    _view->set_draw_over([this](render::CanvasItem& ci) { _overlays.draw_over(ci); });
+    _view->set_calm(_calm = _game.calm);
+    _stand_in = std::make_unique<table_view::StandInHud>(scene.root(), setup.font, setup.screen);
+    _stand_in->item().z_index = 50;
+    _rail = &scene.root().add_child("slider");
+    _rail->z_index = 50;
+    _rail->set_draw([this](render::CanvasItem& ci) { _draw_rail(ci); });
+    if (setup.opening)
+        _opening =
+            std::make_unique<table_view::Opening>(scene.root(), _lib, setup.splash, setup.screen, setup.win);
+    layout(setup.screen, setup.win);
+}
+
+TableWiring::~TableWiring() = default;
+
+void TableWiring::layout(render::Vec2 screen, render::Vec2 win) {
+    table_view::LayoutInput in;
+    in.screen = screen;
+    in.win = win;
+    in.pocket_r = _game.geo.PR;
+    in.flip = _game.flip;
+    _lay = table_view::layout_table(in);
+    _view->apply_board(_game.play_board, false);
+    _view->set_venue(_game.venue_id);
+    _view->layout(_lay, _game.geo, _game.s ? CarromEngine::rs_of(*_game.s) : _game.geo.R);
+    _input.set_layout({_lay.xf, _lay.slider_rect, _lay.dp});
+    _game.xf = _lay.xf;
+    _game.k = _lay.xf.k;
+    _game.origin = {_lay.xf.origin.x, _lay.xf.origin.y};
+    _game.screen = {screen.x, screen.y};
+    _view->table_redraw();
+    sync();
+}
+
+void TableWiring::route(const window::InputEvent& e) {
+    _game.note_input();
+    if (_opening && !_opening->gone() && e.kind == window::InputEvent::TOUCH_DOWN && _opening->press())
+        return;
+    _input.route(e);
+}
+
+void TableWiring::place_striker() {
+    _game.sx = _input.aim.sx;
+    _game._place_pieces();
+}
+
+void TableWiring::start_shot(const table_view::ShotInput& shot) {
+    _game.sx = shot.x;
+    _game._start_shot(shot.x, shot.aim, shot.power, shot.precise);
+}
+
+void TableWiring::frame(double delta) {
+    _t += delta;
+    if (_warm_left >= 0 && (_warm_left -= delta) < 0) _view->end_warm_up();
+    if (_opening && !_opening->gone()) _opening->step(delta, _game.animated);
+    _input.step(delta);
+    _game.frame(delta);
+    if (_game.calm != _calm) _view->set_calm(_calm = _game.calm);
+    _fill_overlays(delta);
+    sync();
+}
+
+void TableWiring::sync() {
+    if (!_game.s) return;
+    _dress();
+    _sync_slider();
+    _follow_sprites();
+    _overlays.st.s = &*_game.s;
+    _overlays.st.xf = _lay.xf;
+    _view->redraw();
+    _rail->queue_redraw();
+    _stand_in->show(table_view::stand_in_text(*_game.s, _game.seat, _hud.title_line, _hud.sub_line));
+}
+
+// A new match rebuilds the sprites in its pieces and looks.
+void TableWiring::_dress() {
+    const MatchState& s = *_game.s;
+    if (_built_t0 == _game.game_t0 && _built_coins == s.coins.size() && _dressed == _game.striker_mat) return;
+    auto& ps = _view->pieces();
+    for (const auto& [kind, look] : _game.materials) {
+        if (kind == 's') continue;
+        ps.set_material(kind, _lib.convert(Pieces::coin_material(look.first, std::string(1, look.second))));
+    }
+    ps.set_material('s', _lib.convert(Pieces::striker_material(_game.striker_mat)));
+    ps.build(s);
+    _built_t0 = _game.game_t0;
+    _built_coins = s.coins.size();
+    _dressed = _game.striker_mat;
+    if (_warm_left < 0) {
+        _view->warm_up(table_view::piece_warm_list(_lib));
+        _warm_left = 1.0;
+    }
+}
+
+// The player's slider is the input's while the player aims; otherwise the game moves the striker.
+void TableWiring::_sync_slider() {
+    if (_game.your_aim()) {
+        if (_game.sx != _input.aim.sx) place_striker();
+        _game.aiming = _input.aim.aiming;
+        _game.aim_x = _input.aim.aim_x;
+        _game.aim_y = _input.aim.aim_y;
+        _game.power = _input.aim.power;
+        _game.pull_l = _input.aim.pull_l;
+        using Drag = table_view::TableInput::Drag;
+        const Drag d = _input.drag();
+        _game.drag = d == Drag::SLIDER    ? "slider"
+                     : d == Drag::PULL    ? "pull"
+                     : d == Drag::PENDING ? "pending"
+                                          : "";
+        _game.precise_pull = d == Drag::PULL && _input.aimer.stage == 2;
+    } else {
+        _game.drag.clear();
+        _game.precise_pull = false;
+        if (_input.drag() != table_view::TableInput::Drag::NONE) _input.cancel_touch();
+        _input.aim = {};
+        _input.aim.sx = _game.sx;
+        _input.place_bad = false;
+    }
+}
+
+void TableWiring::_follow_sprites() {
+    auto& ps = _view->pieces();
+    table_view::PieceFrame f;
+    f.s = &*_game.s;
+    f.xf = _lay.xf;
+    f.lamp_k = _lay.lamp_k;
+    f.striker_thick = STRIKER_THICK;
+    f.sim = _game.sim.has_value();
+    f.replaying = _game.replaying;
+    f.striker_sinking = _game.sinking.count(CarromEngine::STRIKER_ID) > 0;
+    for (const auto& [id, sprite] : _game.nodes) {
+        table_view::PieceNode* n = ps.node(id);
+        if (!n) continue;
+        const bool own = n->own != nullptr;
+        if (sprite.own_material && !own) ps.own_material(id);
+        if (!sprite.own_material && own) ps.restore_material(id);
+        for (render::CanvasItem* item : {n->disc, n->shadow, n->lamp})
+            if (item) item->visible = sprite.visible;
+        if (!sprite.visible) continue;
+        n->angle = sprite.angle;
+        table_view::PlaceArgs a;
+        a.scale_by = sprite.scale;
+        a.alpha = sprite.opacity;
+        a.lit = sprite.light;
+        a.shade = sprite.shadow;
+        a.tip = sprite.tilt;
+        a.tip_dir = {static_cast<float>(sprite.tilt_dir.x), static_cast<float>(sprite.tilt_dir.y)};
+        a.from_sim = f.sim;
+        ps.set_piece(f, id, sprite.at.x, sprite.at.y, a);
+    }
+}
+
+void TableWiring::_fill_overlays(double delta) {
+    auto& st = _overlays.st;
+    const bool mine = _game.your_aim();
+    st.seat_on_turn = _game.s ? _game.s->turn : 0;
+    st.my_seat = _game.seat;
+    st.own_aim = mine;
+    st.replaying = _game.replaying;
+    st.place_bad = mine && _input.place_bad;
+    st.sliding = mine && _input.drag() == table_view::TableInput::Drag::SLIDER;
+    st.placement_target = _input.placement_target;
+    st.stage = _input.aimer.stage;
+    st.focus_at = _input.focus_at;
+    st.gear = _game.gear;
+    st.board_id = _game.play_board;
+    st.t = _t;
+    const double left = _game.clock_left();
+    st.clock_left = left < 0 ? 1 : left;
+    if (mine) {
+        st.aim = _input.aim;
+    } else if (_game.mode() == Mode::CPU_TURN) {
+        st.aim = {_game.aiming, _game.aim_x, _game.aim_y, _game.power, _game.pull_l, _game.sx};
+    } else {
+        st.aim = {};
+        st.aim.sx = _game.sx;
+    }
+    const bool pulling = mine && _input.drag() == table_view::TableInput::Drag::PULL;
+    table_view::AimAnim::Now now;
+    now.aim_shown = st.aim.aiming;
+    now.own_aim = mine;
+    now.focusing = pulling && _input.aimer.stage == 2;
+    now.ring = table_view::turn_ring_shows(_game.screen_name == "play", _game.striker_in, st.aim.aiming,
+                                           pulling, _game.mode() == Mode::AIM,
+                                           _game.mode() == Mode::CPU_TURN && _game.cpu_step != "aim");
+    st.anim.step(delta, now);
+}
+
+void TableWiring::_draw_rail(render::CanvasItem& ci) const {
+    const render::Rect2 r = _lay.slider_rect;
+    const float mid = r.pos.y + r.size.y / 2;
+    const float a = static_cast<float>(_lay.xf.bx(CarromEngine::PLAY_X0));
+    const float b = static_cast<float>(_lay.xf.bx(CarromEngine::PLAY_X1));
+    ci.draw_line({a, mid}, {b, mid}, {0.98f, 0.95f, 0.88f, 0.35f}, 10);
+    const bool mine = _game.your_aim();
+    const float x = static_cast<float>(_lay.xf.bx(mine ? _input.aim.sx : _game.sx));
+    const render::Color knob = mine && _input.place_bad
+                                   ? render::Color{0.95f, 0.35f, 0.3f, 0.9f}
+                                   : render::Color{0.95f, 0.87f, 0.66f, mine ? 0.95f : 0.4f};
+    ci.draw_arc({x, mid}, 30, 0, 6.2831853f, 48, knob, 12);
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "carrom/scenes.h"
+#include "physics/seats.h"
+
+namespace {
+
+using window::InputEvent;
+
+// The touch handling on its own, over the same layout and board, to say what a gesture should shoot.
+struct Reference final : table_view::TableHost {
+    const CarromEngine::MatchState* s = nullptr;
+    double now = 0;
+    std::vector<table_view::ShotInput> shots;
+
+    const CarromEngine::MatchState* state() const override { return s; }
+    bool aim_mode() const override { return true; }
+    bool your_aim() const override { return true; }
+    double now_ms() const override { return now; }
+    void start_shot(const table_view::ShotInput& shot) override { shots.push_back(shot); }
+};
+
+struct ScriptedMatch : ::testing::Test {
+    platform::ManualClock clock;
+    render::Scene scene;
+    std::unique_ptr<app::MatchSession> session;
+    std::vector<game::ShotRecord> resolved;
+    Reference ref;
+    table_view::TableInput ref_input{ref};
+
+    void SetUp() override {
+        app::SessionSetup setup;
+        setup.way = "classic";
+        setup.level = "easy";
+        setup.seed = 7;
+        setup.args = {"--script"};
+        setup.table.shader_dir = CARROM_SOURCE_DIR "/shaders";
+        session = std::make_unique<app::MatchSession>(clock, scene, setup);
+        session->game().on_resolved = [this](const game::ShotRecord& r, const auto&) {
+            resolved.push_back(r);
+        };
+        session->start();
+        app::advance(*session, clock, 0.6);
+        ASSERT_TRUE(session->game().your_aim());
+        const table_view::TableLayout& l = session->table().view().lay();
+        ref_input.set_layout({l.xf, l.slider_rect, l.dp});
+        ref.s = session->game().state();
+    }
+    // The event goes to the real window path and to the reference at the same moment.
+    void both(InputEvent::Kind kind, render::Vec2 at) {
+        app::mouse(*session, clock, kind, at);
+        ref.now = static_cast<double>(clock.ticks_ms());
+        InputEvent e;
+        e.kind = kind;
+        e.pos = at;
+        ref_input.route(e);
+        session->frame(0.016);
+    }
+};
+
+TEST_F(ScriptedMatch, MouseGestureShootsExactlyWhatTheTouchHandlingDerives) {
+    game::Game& g = session->game();
+    const render::Rect2 rail = session->table().view().lay().slider_rect;
+    const float y = rail.pos.y + rail.size.y / 2;
+    const float from = static_cast<float>(g.xf.bx(500));
+    both(InputEvent::TOUCH_DOWN, {from, y});
+    for (int i = 1; i <= 6; ++i) both(InputEvent::TOUCH_MOVE, {from - 15.0f * i, y});
+    both(InputEvent::TOUCH_UP, {from - 90.0f, y});
+    ASSERT_LT(ref_input.aim.sx, 500.0) << "dragged left along the rail";
+    EXPECT_EQ(g.sx, ref_input.aim.sx) << "the game's striker follows the rail";
+    const CarromEngine::Point st = CarromEngine::striker_at(g.seat, g.sx, *g.s);
+    EXPECT_EQ(g.nodes[CarromEngine::STRIKER_ID].at.x, st.x);
+
+    const render::Vec2 c = app::striker_on_screen(*session);
+    both(InputEvent::TOUCH_DOWN, c);
+    const std::vector<render::Vec2> path = app::pull_path(c);
+    for (render::Vec2 p : path) both(InputEvent::TOUCH_MOVE, p);
+    both(InputEvent::TOUCH_UP, path.back());
+
+    ASSERT_EQ(ref.shots.size(), 1u);
+    const table_view::ShotInput& want = ref.shots[0];
+    ASSERT_EQ(g.mode(), hud::Mode::SHOT);
+    EXPECT_EQ(g.shot.who, g.seat);
+    EXPECT_EQ(g.shot.x, want.x);
+    EXPECT_EQ(g.shot.aim.x, want.aim.x);
+    EXPECT_EQ(g.shot.aim.y, want.aim.y);
+    EXPECT_EQ(g.shot.power, want.power);
+    EXPECT_EQ(g.shot.precise, want.precise);
+    EXPECT_GT(want.power, table_view::SHOT_MIN);
+    EXPECT_LT(want.aim.y, 0.0) << "pulled down, shot up the board";
+}
+
+// A bigger window lays the table out again: the game's transform, the drawn pieces and the touch
+// input all move with it.
+TEST_F(ScriptedMatch, ResizeMovesTheBoardForDrawingAndTouch) {
+    game::Game& g = session->game();
+    const render::Vec2 before = app::striker_on_screen(*session);
+    session->table().layout({1080, 2340}, {1080, 2340});
+    const table_view::BoardXform& xf = session->table().view().lay().xf;
+    EXPECT_EQ(g.xf.origin.x, xf.origin.x);
+    EXPECT_EQ(g.xf.k, xf.k);
+    EXPECT_EQ(g.k, xf.k);
+    const game::PieceSprite& striker = g.nodes[CarromEngine::STRIKER_ID];
+    const render::Vec2 at = xf.bp(striker.at.x, striker.at.y);
+    const table_view::PieceNode* n = session->table().view().pieces().node(CarromEngine::STRIKER_ID);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NEAR(n->disc->transform.tx, at.x, 0.01);
+    EXPECT_NEAR(n->disc->transform.ty, at.y, 0.01);
+    const render::Vec2 now = app::striker_on_screen(*session);
+    EXPECT_NEAR(now.x, before.x, 1.0) << "the same logical screen, the same place";
+    app::mouse(*session, clock, InputEvent::TOUCH_DOWN, now);
+    EXPECT_EQ(session->table().input().drag(), table_view::TableInput::Drag::PENDING);
+}
+
+TEST_F(ScriptedMatch, TheComputerAnswersAndThePiecesFollowTheGame) {
+    game::Game& g = session->game();
+    session->table().start_shot({500.0, {0.0, -1.0}, 0.7, false});
+    ASSERT_EQ(g.mode(), hud::Mode::SHOT);
+    app::advance(*session, clock, 0.2);
+    // Mid-shot every drawn disc sits where the game's interpolated sprite is.
+    auto& ps = session->table().view().pieces();
+    int checked = 0;
+    for (const auto& [id, sprite] : g.nodes) {
+        const table_view::PieceNode* n = ps.node(id);
+        ASSERT_NE(n, nullptr) << id;
+        EXPECT_EQ(n->disc->visible, sprite.visible) << id;
+        if (!sprite.visible) continue;
+        const render::Vec2 at = g.xf.bp(sprite.at.x, sprite.at.y);
+        EXPECT_NEAR(n->disc->transform.tx, at.x, 0.01) << id;
+        EXPECT_NEAR(n->disc->transform.ty, at.y, 0.01) << id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+
+    auto computer_shot = [&] {
+        for (const auto& r : resolved)
+            if (r.who == g.rival) return true;
+        return false;
+    };
+    // The player's turn clock runs out if the first shot earned another; then the computer plays.
+    for (int i = 0; i < 60 * 120 && !(computer_shot() && g.your_aim()); ++i)
+        app::advance(*session, clock, 1.0 / 60);
+    ASSERT_FALSE(resolved.empty());
+    EXPECT_EQ(resolved[0].who, g.seat);
+    EXPECT_TRUE(computer_shot());
+    EXPECT_TRUE(g.your_aim()) << "the turn came back to the player";
+    EXPECT_EQ(session->table().input().aim.sx, g.sx) << "the rail starts where the game put the striker";
+}
+
+}  // namespace
