@@ -11,7 +11,7 @@ constexpr double STRIKER_THICK = 7.0;  // mm, the striker the sprites assume
 
 TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& clock, render::Scene& scene,
                          const WiringSetup& setup)
-    : _game(game), _hud(hud), _clock(clock), _scene(scene), _lib(setup.shader_dir) {
+    : _game(game), _hud(hud), _clock(clock), _lib(setup.shader_dir) {
     _view = std::make_unique<table_view::TableView>(scene, scene.root(), _lib);
     _view->set_draw_bg([this](render::CanvasItem& ci) { _overlays.draw_bg(ci); });
     _view->set_draw_under([this](render::CanvasItem& ci) { _overlays.draw_under(ci); });

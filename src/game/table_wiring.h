@@ -104,7 +104,6 @@ class TableWiring final : public table_view::TableHost {
     Game& _game;
     BannerHud& _hud;
     const platform::Clock& _clock;
-    render::Scene& _scene;
     table_view::ShaderLib _lib;
     std::unique_ptr<table_view::TableView> _view;
     table_view::TableOverlays _overlays;

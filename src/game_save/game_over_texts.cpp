@@ -38,7 +38,10 @@ std::string short_num(std::int64_t n) {
     } else {
         const auto tenths = static_cast<std::uint64_t>((20 * mag + u->d) / (2 * u->d));
         figure = std::to_string(tenths / 10);
-        if (tenths % 10 != 0) figure += "." + std::to_string(tenths % 10);
+        if (tenths % 10 != 0) {
+            figure += '.';
+            figure += std::to_string(tenths % 10);
+        }
     }
     return (n < 0 ? "-" : "") + figure + u->letter;
 }
