@@ -19,7 +19,7 @@ struct SessionSetup {
     std::optional<std::string> way, level;  // absent: the game's settings
     std::optional<std::uint64_t> seed;
     std::vector<std::string> args;  // the program's command line
-    std::string data_dir;           // the user data folder; empty: one in memory, forgotten on exit
+    std::string data_dir;           // the user data folder; empty: one in memory (headless runs)
     game::Display* display = nullptr;
     game::WiringSetup table;
 };

@@ -10,6 +10,7 @@
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
 #include "game/auto_match.h"
+#include "platform/files/paths.h"
 #include "platform/loop/clock.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/window/png_file.h"
@@ -225,8 +226,18 @@ bool demo_screenshot(window::Window& win, const std::string& shader_dir, const s
     return ok;
 }
 
-int run(const Options& o) {
-    if (o.auto_match) return run_auto(o);
+int run(const Options& options) {
+    if (options.auto_match) return run_auto(options);
+    Options o = options;
+    // A player's window keeps progress in the user data folder; headless runs stay in memory
+    // unless given --data, so that tests and tools never touch it.
+    if (!o.headless && o.data_dir.empty()) {
+        if (auto dir = files::user_data_dir()) {
+            o.data_dir = *dir;
+        } else {
+            std::fprintf(stderr, "carrom: no user data folder (set HOME or --data); progress is kept in memory\n");
+        }
+    }
     SessionSetup check;
     check.way = o.way;
     check.level = o.level;
