@@ -10,7 +10,7 @@
 
 namespace game {
 
-class QuietHud final : public hud::Hud {
+class QuietHud : public hud::Hud {
   public:
     void set_game(hud::HudHost*) override {}
     void on_action(std::function<void(const std::string&)>) override {}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/offline_services.h"
 #include "platform/render/canvas_item.h"
 #include "platform/window/input.h"
 #include "table_view/opening.h"
@@ -19,34 +20,13 @@
 namespace game {
 
 // A HUD that shows nothing itself but keeps the last banner and toast for the stand-in's lines.
-class BannerHud final : public hud::Hud {
+class BannerHud final : public QuietHud {
   public:
-    void set_game(hud::HudHost*) override {}
-    void on_action(std::function<void(const std::string&)>) override {}
-    bool handle(std::string_view) override { return false; }
-    bool touch(hud::ScreenPoint, bool) override { return false; }
-    void cancel_touch() override {}
-    void open_screen(std::string_view, const net::Json&) override {}
-    void redraw() override {}
     void toast(std::string_view text) override { last_toast = std::string(text); }
     void banner(std::string_view title, std::string_view sub, std::string_view, double) override {
         title_line = std::string(title);
         sub_line = std::string(sub);
     }
-    void quiet() override {}
-    void float_points(hud::ScreenPoint, std::string_view, std::string_view, bool) override {}
-    void fly(char, hud::ScreenPoint, int, double) override {}
-    void reset_trays() override {}
-    void sync_trays() override {}
-    void start_intro() override {}
-    double intro_t() const override { return 0.0; }
-    double intro_len() const override { return 0.0; }
-    bool animating() const override { return false; }
-    bool tracking() const override { return false; }
-    hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
-    hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
-    void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
-                double) override {}
 
     std::string title_line, sub_line, last_toast;
 };
