@@ -50,6 +50,7 @@ class QuietHudOnline final : public hud_online::HudOnline {
 class QuietFx final : public art::Fx {
   public:
     void clear() override {}
+    void step(double) override {}
     bool active() const override { return false; }
     void ring(art::ScreenPoint, art::Rgba, double, double, double, double) override {}
     void glint(art::ScreenPoint, art::Rgba, double, double) override {}

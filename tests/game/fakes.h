@@ -106,6 +106,7 @@ class RecordingFx final : public art::Fx {
         ++clears;
         _log->push_back("fx.clear");
     }
+    void step(double) override { ++steps; }
     bool active() const override { return false; }
     void ring(art::ScreenPoint, art::Rgba colour, double, double, double, double) override {
         rings.push_back(colour);
@@ -114,6 +115,7 @@ class RecordingFx final : public art::Fx {
     void drop(std::string_view look, art::ScreenPoint, double) override { drops.emplace_back(look); }
 
     int clears = 0;
+    int steps = 0;
     std::vector<art::Rgba> rings;
     int glints = 0;
     std::vector<std::string> drops;
