@@ -15,12 +15,7 @@ void Game::_keep_best(const CarromEngine::ShotOutcome& res) {
 
 void Game::_show_table_of(const MatchState& state) {
     s = CarromEngine::copy_state(state);
-    for (const auto& c : s->coins) {
-        PieceSprite& sprite = nodes[c.id];
-        sprite.at = {c.x, c.y};
-        sprite.visible = !c.in;
-        sprite.opacity = 1.0;
-    }
+    for (auto& [id, sprite] : nodes) sprite.own_material = false;
     _place_pieces();
 }
 

@@ -10,6 +10,7 @@ namespace game {
 
 void Game::frame(double delta) {
     if (!(delta >= 0.0) || !std::isfinite(delta)) return;
+    _poses.age_wake(delta, TRAIL_LIFE);
     _calm(delta);
     const bool rest = still();
     _frame_rate.watch(delta, _display);
@@ -26,8 +27,9 @@ void Game::frame(double delta) {
         _place_pieces();
     }
     if (_mode != Mode::SHOT) _spin(delta);
-    const bool moving = screen_name == "play" && (_mode == Mode::SHOT || _mode == Mode::CPU_TURN ||
-                                                  !drag.empty() || !spinning.empty() || striker_in < 1.0);
+    const bool moving = (screen_name == "play" && (_mode == Mode::SHOT || _mode == Mode::CPU_TURN ||
+                                                   !drag.empty() || !spinning.empty() || striker_in < 1.0)) ||
+                        _poses.wake_shown();
     if (moving || !drag.empty() || _hud.tracking())
         _cap(120);
     else if (_hud.animating() || _fx.active() || !sinking.empty() || opening_on)

@@ -21,6 +21,8 @@
 #include "game/game_constants.h"
 #include "game/game_state.h"
 #include "game/memory_folder.h"
+#include "game/piece_poses.h"
+#include "game/standing.h"
 #include "game_save/best_shot.h"
 #include "game_save/env.h"
 #include "game_save/game_over.h"
@@ -124,6 +126,13 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     bool dev_build() const;
     std::string opp_level() const;
     bool staked() const;
+    // The saved tune of a striker, fitted to its mastery.
+    Pieces::StrikerTune tune_of(std::string_view striker_id) const;
+    // Ranked terms: the level a ranked game is against, and voiding the one in hand.
+    std::string _ranked_against() const;
+    void _ranked_drop();
+    // Ends a running gauntlet and pays it; the gold paid.
+    std::int64_t _gauntlet_end();
 
     // Turn hand-over.
     void _turn();
@@ -179,6 +188,11 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
 
     // Going home from a match; the home screen's own steps belong to the screens.
     void go_home();
+    // The back request: whatever is on top closes.
+    void _back();
+    // The board and the venue in play, applied to the table; the drawn table follows them.
+    void _apply_board();
+    void _apply_venue();
 
     // Match queries (also what the HUD reads).
     const CarromEngine::MatchState* state() const override { return s ? &*s : nullptr; }
@@ -199,6 +213,9 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     bool is_bot() const override { return true; }
     bool watching() const override { return false; }
     std::string seat_name(int i) const override;
+    // The stake of a live table (none offline) and the venue of the game at hand.
+    std::int64_t live_stake() const { return 0; }
+    std::string play_venue() const;
     bool watch_queued() const override { return false; }
     double turn_ms() const override;
     char my_colour() const override;
@@ -270,6 +287,7 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::string& board_id = data.kit.board_id;
     std::string& venue_id = data.kit.venue_id;
     std::string play_board = "club";
+    bool board_gild = false;  // the golden rim of the venue in play is owned
     std::string drop_look = "ripple";
     std::string& aura_id = data.kit.aura_id;
     CarromEngine::StrikerGear gear = CarromEngine::gear("ivory");
@@ -314,7 +332,6 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     double calm = 0.0;            // the backdrop: 0 the lively home look, 1 calm behind a match
     double striker_in = 1.0;
     std::optional<Point> _ret_from;
-    std::optional<Point> _striker_last;
 
     // Shot playback.
     std::optional<CarromEngine::Sim> sim;
@@ -381,7 +398,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _save_settings();
     void _earn(std::string_view key, std::int64_t n);
     void _place_pieces();
-    void _place(int id, Point at, double scale = 1.0, double light = 1.0, double shadow = 1.0);
+    void _place(int id, Point at, const table_view::PlaceArgs& args = {});
+    table_view::PieceFrame _piece_frame() const;
     void _advance_sim();
     void _hear();
     void _hear_and_see();
@@ -418,6 +436,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     const Save::Env* _files;
     Display* _display;
     FrameRate _frame_rate;
+    Standing _standing{data, *_files};
+    PiecePoses _poses{nodes};
 
     Mode _mode = Mode::AIM;
     platform::Job<std::optional<CpuPlan>> _cpu_job;
@@ -432,6 +452,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     std::int64_t _saves = 0;
 
   public:
+    const Standing& standing() const { return _standing; }
+    const PiecePoses& poses() const { return _poses; }
     std::int64_t saves() const { return _saves; }
     void set_mode(Mode m) { _mode = m; }
 };

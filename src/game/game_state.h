@@ -11,6 +11,7 @@
 #include "content/pieces/progress_counters.h"
 #include "game_save/records.h"
 #include "physics/match_state.h"
+#include "table_view/place_pieces.h"
 
 namespace game {
 
@@ -47,11 +48,9 @@ struct SinkingPiece {
     bool own_material = false;
 };
 
-// A coin that the rules sent back, flying from under the shooter's card.
-struct ReturningCoin {
-    Point from;
-    double t = -1.9;  // runs from below 0 to 1; hidden while below 0
-};
+// A coin that the rules sent back, flying from under the shooter's card; its t runs from below 0
+// to 1 and it is hidden while t is below 0.
+using ReturningCoin = table_view::Returning;
 
 // What the table shows of one piece; the drawing layers read it.
 struct PieceSprite {
@@ -67,6 +66,9 @@ struct PieceSprite {
     Point tilt_dir{1.0, 0.0};
     bool visible = true;
     bool own_material = false;  // a drop gives it a copy of its kind's material
+    // A sinking piece's clip to its pocket's mouth, in the sprite's unit square.
+    std::optional<std::array<float, 3>> clip;
+    bool dim = false;  // the striker: its spot overlaps a coin
 };
 
 struct Layer {

@@ -53,7 +53,8 @@ void Game::_new_table() {
     power = 0.0;
     sx = 500.0;
     sx_of.clear();
-    _striker_last.reset();
+    _poses.striker_last.reset();
+    _poses.slid_at.reset();
     nodes.clear();
     for (const auto& c : s->coins) {
         PieceSprite sprite;

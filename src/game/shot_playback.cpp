@@ -26,6 +26,19 @@ double length(Point p) {
     return std::sqrt(p.x * p.x + p.y * p.y);
 }
 
+// The clip of a sinking piece to its pocket's mouth, in the sprite's own unit square: the pocket's
+// centre and, as the piece goes below the rim, the pocket's radius (4 clips nothing).
+std::array<float, 3> fall_clip(const SinkingPiece& p, Point at, double size, double u,
+                               const CarromEngine::BoardGeo& geo, const table_view::BoardXform& xf) {
+    const double d = std::max(1e-9, 2.0 * p.r * size * xf.k);
+    const render::Vec2 pocket = xf.bp(geo.POCKETS[p.pocket][0], geo.POCKETS[p.pocket][1]);
+    const render::Vec2 piece = xf.bp(at.x, at.y);
+    const double below = smoothstep(0.04, 0.32, u);
+    const double r = 4.0 + (geo.PR * xf.k / d - 4.0) * below;
+    return {static_cast<float>((pocket.x - piece.x) / d + 0.5), static_cast<float>((pocket.y - piece.y) / d + 0.5),
+            static_cast<float>(r)};
+}
+
 constexpr double HARD_HIT = 640.0;
 constexpr std::size_t HEARD_PER_FRAME = 8;
 
@@ -202,16 +215,20 @@ void Game::_hang_at(int i, double delta) {
     const auto last = _hang.find(id);
     if (last != _hang.end()) h = std::max(h, last->second * std::exp(-delta / 0.05));
     const Point at = _between(i);
+    table_view::PlaceArgs args;
+    args.from_sim = true;
     if (h > 0.01 && hole >= 0 && hole < 4) {
         _hang[id] = h;
         _hang_hole[id] = hole;
         const Point c{geo.POCKETS[hole][0], geo.POCKETS[hole][1]};
-        _place(id, {at.x + (c.x - at.x) * 0.12 * h, at.y + (c.y - at.y) * 0.12 * h}, 1.0 - 0.09 * h,
-               1.0 - 0.3 * h, 1.0 - 0.6 * h);
+        args.scale_by = 1.0 - 0.09 * h;
+        args.lit = 1.0 - 0.3 * h;
+        args.shade = 1.0 - 0.6 * h;
+        _place(id, {at.x + (c.x - at.x) * 0.12 * h, at.y + (c.y - at.y) * 0.12 * h}, args);
     } else {
         _hang.erase(id);
         _hang_hole.erase(id);
-        _place(id, at);
+        _place(id, at, args);
     }
 }
 
@@ -278,7 +295,6 @@ void Game::_start_drop(int i, int id, char kind) {
     piece.r = r;
     piece.pocket = pocket;
     sinking[id] = piece;
-    if (id == STRIKER_ID) _striker_last = from;
 }
 
 void Game::_animate_sinking(double delta) {
@@ -305,13 +321,16 @@ void Game::_animate_sinking(double delta) {
             const double bt = secs - 0.8 * DROP_REST;
             size -= 0.035 * std::sin(26.0 * bt) * std::exp(-9.0 * bt);
         }
-        sprite.at = {p.from.x + p.dir.x * travel, p.from.y + p.dir.y * travel};
-        sprite.scale = size;
-        sprite.light = 1.0 - 0.72 * depth;
-        sprite.opacity = 1.0 - smoothstep(dur - 0.2, dur, secs);
-        sprite.shadow = 1.0 - smoothstep(0.0, 0.1, u);
-        sprite.tilt = std::cos(24.0 * std::numbers::pi / 180.0 * lean);
-        sprite.tilt_dir = p.dir;
+        const Point at{p.from.x + p.dir.x * travel, p.from.y + p.dir.y * travel};
+        table_view::PlaceArgs args;
+        args.scale_by = size;
+        args.lit = 1.0 - 0.72 * depth;
+        args.alpha = 1.0 - smoothstep(dur - 0.2, dur, secs);
+        args.shade = 1.0 - smoothstep(0.0, 0.1, u);
+        args.tip = std::cos(24.0 * std::numbers::pi / 180.0 * lean);
+        args.tip_dir = {static_cast<float>(p.dir.x), static_cast<float>(p.dir.y)};
+        args.clip = fall_clip(p, at, size, u, geo, xf);
+        _place(id, at, args);
         if (p.t < 1.0) {
             ++it;
             continue;

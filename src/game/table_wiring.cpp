@@ -142,15 +142,13 @@ void TableWiring::_follow_sprites() {
     f.xf = _lay.xf;
     f.lamp_k = _lay.lamp_k;
     f.striker_thick = STRIKER_THICK;
-    f.sim = _game.sim.has_value();
-    f.replaying = _game.replaying;
-    f.striker_sinking = _game.sinking.count(CarromEngine::STRIKER_ID) > 0;
     for (const auto& [id, sprite] : _game.nodes) {
         table_view::PieceNode* n = ps.node(id);
         if (!n) continue;
         const bool own = n->own != nullptr;
         if (sprite.own_material && !own) ps.own_material(id);
         if (!sprite.own_material && own) ps.restore_material(id);
+        if (id == CarromEngine::STRIKER_ID) ps.dim_striker(sprite.dim);
         for (render::CanvasItem* item : {n->disc, n->shadow, n->lamp})
             if (item) item->visible = sprite.visible;
         if (!sprite.visible) continue;
@@ -162,8 +160,8 @@ void TableWiring::_follow_sprites() {
         a.shade = sprite.shadow;
         a.tip = sprite.tilt;
         a.tip_dir = {static_cast<float>(sprite.tilt_dir.x), static_cast<float>(sprite.tilt_dir.y)};
-        a.from_sim = f.sim;
-        ps.set_piece(f, id, sprite.at.x, sprite.at.y, a);
+        a.clip = sprite.clip;
+        ps.draw_piece(f, id, sprite.at.x, sprite.at.y, a);
     }
 }
 

@@ -1,12 +1,10 @@
 // Every turn begins here: the end of the match, the striker back on its baseline, and the turn handed
 // to the player or to the computer.
-#include <cmath>
-#include <limits>
-
 #include "content/pieces/auras.h"
 #include "game/game.h"
 #include "physics/constants.h"
 #include "physics/seats.h"
+#include "table_view/placement.h"
 
 namespace game {
 
@@ -24,8 +22,9 @@ void Game::_turn() {
     drag.clear();
     last_tick = -1;
     striker_in = 0.0;
-    _ret_from = _striker_last;
-    _striker_last.reset();
+    _ret_from = _poses.striker_last;
+    _poses.striker_last.reset();
+    _poses.slid_at.reset();
     _sfx.play("glide_in", sound::GLIDE_DB, rng.between(0.96, 1.04), 120);
     _striker_for_turn();
     const bool announce = told_turn != on_turn;
@@ -53,60 +52,37 @@ void Game::_turn() {
 }
 
 double Game::_valid_x(int for_seat, double x) const {
-    const double v = CarromEngine::play_x(x);
-    if (!s || CarromEngine::place_ok(*s, for_seat, v)) return v;
-    const double r = CarromEngine::rs_of(*s) + geo.R;
-    const int turns = ((-CarromEngine::quarter_of(*s, for_seat)) % 4 + 4) % 4;
-    double best = v;
-    double distance = std::numeric_limits<double>::infinity();
-    for (const auto& c : s->coins) {
-        if (c.in) continue;
-        const Point q = CarromEngine::turn_q({c.x, c.y}, turns);
-        const double dy = q.y - CarromEngine::BASE_Y;
-        if (std::abs(dy) >= r) continue;
-        const double e = std::sqrt(r * r - dy * dy) + 0.000001;
-        for (const double cand : {CarromEngine::play_x(q.x - e), CarromEngine::play_x(q.x + e)}) {
-            const double d = std::abs(cand - v);
-            if ((d < distance || (d == distance && cand < best)) &&
-                CarromEngine::place_ok(*s, for_seat, cand)) {
-                best = cand;
-                distance = d;
-            }
-        }
-    }
-    return best;
+    return s ? table_view::valid_x(*s, for_seat, x) : CarromEngine::play_x(x);
+}
+
+table_view::PieceFrame Game::_piece_frame() const {
+    table_view::PieceFrame f;
+    f.s = s ? &*s : nullptr;
+    f.xf = xf;
+    f.sim = sim.has_value();
+    f.sim_done = sim && sim->done;
+    f.replaying = replaying;
+    f.striker_sinking = sinking.count(CarromEngine::STRIKER_ID) > 0;
+    return f;
 }
 
 void Game::_place_pieces() {
     if (!s) return;
-    for (const auto& c : s->coins) {
-        auto& sprite = nodes[c.id];
-        if (sinking.count(c.id)) continue;
-        sprite.at = {c.x, c.y};
-        sprite.scale = sprite.light = sprite.shadow = sprite.opacity = 1.0;
-        const auto back = returning.find(c.id);
-        sprite.visible = !c.in && (back == returning.end() || back->second.t >= 0.0);
-    }
-    auto& striker = nodes[CarromEngine::STRIKER_ID];
-    const Point target = CarromEngine::striker_at(s->turn, sx, *s);
-    if (striker_in < 1.0 && _ret_from) {
-        const double u = striker_in;
-        striker.at = {_ret_from->x + (target.x - _ret_from->x) * u,
-                      _ret_from->y + (target.y - _ret_from->y) * u};
-    } else {
-        striker.at = target;
-    }
-    striker.scale = striker_in < 1.0 && !_ret_from ? striker_in : 1.0;
-    striker.visible = !sinking.count(CarromEngine::STRIKER_ID);
+    table_view::TurnPose pose;
+    pose.aim_mode = _mode == Mode::AIM;
+    pose.cpu_turn = _mode == Mode::CPU_TURN;
+    pose.seat = s->turn;
+    pose.aim = {aiming, aim_x, aim_y, power, pull_l, sx};
+    pose.striker_in = striker_in;
+    pose.ret_from = _ret_from;
+    pose.appearing = appearing;
+    pose.returning = returning;
+    for (const auto& [id, piece] : sinking) pose.sinking.insert(id);
+    table_view::place_pieces(_poses, _piece_frame(), pose);
 }
 
-void Game::_place(int id, Point at, double scale, double light, double shadow) {
-    auto& sprite = nodes[id];
-    sprite.at = at;
-    sprite.scale = scale;
-    sprite.light = light;
-    sprite.shadow = shadow;
-    if (id == CarromEngine::STRIKER_ID) _striker_last = at;
+void Game::_place(int id, Point at, const table_view::PlaceArgs& args) {
+    _poses.set_piece(_piece_frame(), id, at.x, at.y, args);
 }
 
 void Game::_on_action(const std::string& action) {

@@ -89,7 +89,11 @@ void PieceSprites::restore_material(int id) {
     n->own.reset();
 }
 
-void PieceSprites::set_piece(const PieceFrame& f, int id, double x, double y, const PlaceArgs& a) {
+void PieceSprites::dim_striker(bool on) {
+    if (const auto& m = material('s')) m->set("dim", on ? 1.0f : 0.0f);
+}
+
+void PieceSprites::draw_piece(const PieceFrame& f, int id, double x, double y, const PlaceArgs& a) {
     PieceNode* n = node(id);
     if (!n || !f.s) return;
     const CarromEngine::BoardGeo& geo = CarromEngine::geo_of(*f.s);
@@ -107,6 +111,8 @@ void PieceSprites::set_piece(const PieceFrame& f, int id, double x, double y, co
         n->disc->material->set("fall_tilt", fl(a.tip));
         n->disc->material->set("fall_dir", f.xf.sd(a.tip_dir.normalized()));
     }
+    if (a.clip && n->own && n->disc->material)
+        n->disc->material->set("fall_clip", render::Vec3{(*a.clip)[0], (*a.clip)[1], (*a.clip)[2]});
     const double turn = n->turn + n->angle / (2 * std::numbers::pi);
     n->disc->modulate.g = fl(turn - std::floor(turn));
     n->disc->modulate.a = fl(a.alpha);
@@ -132,9 +138,6 @@ void PieceSprites::set_piece(const PieceFrame& f, int id, double x, double y, co
     }
     n->lamp->modulate = {fl(std::clamp(height * 0.5, 0.05, 1.0)), 1, 1, fl(lamp_a)};
 
-    if (striker && f.sim && shown && !f.replaying) striker_last = CarromEngine::Point{x, y};
-    if (striker && a.from_sim && !f.sim_done && shown && !f.replaying && !f.striker_sinking)
-        wake.add(p, false, f.xf.k, f.trail_life);
     if (_lamp) _lamp->request_render();
 }
 

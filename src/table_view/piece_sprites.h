@@ -13,7 +13,7 @@
 #include "platform/render/material.h"
 #include "platform/render/render_target.h"
 #include "table_view/board_xform.h"
-#include "table_view/wake.h"
+#include "table_view/piece_sink.h"
 
 namespace table_view {
 
@@ -32,24 +32,7 @@ struct PieceNode {
     std::shared_ptr<render::Material> own;  // the kind's material, kept while the disc draws a copy
 };
 
-// Where and how the pieces are drawn this frame.
-struct PieceFrame {
-    const CarromEngine::MatchState* s = nullptr;
-    BoardXform xf;
-    double lamp_k = 1;
-    double striker_thick = 7.0;  // mm, of the striker in play
-    // The playback around the placement, for the striker's last place and its wake.
-    bool sim = false, sim_done = false, replaying = false, striker_sinking = false;
-    double trail_life = 0.6;  // s, of the trail look in use
-};
-
-struct PlaceArgs {
-    double scale_by = 1, alpha = 1, lit = 1, shade = -1, tip = 1;
-    render::Vec2 tip_dir;
-    bool from_sim = false;
-};
-
-class PieceSprites {
+class PieceSprites final : public PieceSink {
   public:
     PieceSprites(render::CanvasItem& shadows, render::CanvasItem& pieces, render::RenderTarget*& lamp,
                  render::Texture white);
@@ -62,17 +45,14 @@ class PieceSprites {
     void make_piece(int id, char kind);
     // Every coin of the state in order, then the striker (id -1).
     void build(const CarromEngine::MatchState& s);
-    void set_piece(const PieceFrame& f, int id, double x, double y, const PlaceArgs& a = {});
+    void draw_piece(const PieceFrame& f, int id, double x, double y, const PlaceArgs& a) override;
+    void dim_striker(bool on) override;
     // A sinking piece draws a private copy so that its tilt and clip touch no other piece.
     void own_material(int id);
     void restore_material(int id);
 
     PieceNode* node(int id);
     const std::map<int, PieceNode>& nodes() const { return _nodes; }
-
-    StrikerWake wake;
-    std::optional<CarromEngine::Point> striker_last;  // where it was last drawn during a shot
-    std::optional<render::Vec2> slid_at;              // its screen point at the last placement between shots
 
   private:
     render::CanvasItem& _shadows;

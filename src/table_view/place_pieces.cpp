@@ -26,7 +26,7 @@ double back_out(double a) {
     return 1 + (OVERSHOOT + 1) * u * u * u + OVERSHOOT * u * u;
 }
 
-void place_pieces(PieceSprites& ps, const PieceFrame& f, const TurnPose& pose) {
+void place_pieces(PieceSink& ps, const PieceFrame& f, const TurnPose& pose) {
     if (!f.s || f.sim) return;
     for (const CarromEngine::BoardCoin& c : f.s->coins) {
         if (pose.sinking.count(c.id)) continue;
@@ -47,7 +47,7 @@ void place_pieces(PieceSprites& ps, const PieceFrame& f, const TurnPose& pose) {
     place_striker(ps, f, pose);
 }
 
-void place_striker(PieceSprites& ps, const PieceFrame& f, const TurnPose& pose) {
+void place_striker(PieceSink& ps, const PieceFrame& f, const TurnPose& pose) {
     if (!f.s) return;
     const bool turn_mode = pose.aim_mode || pose.cpu_turn;
     CarromEngine::Point st = CarromEngine::striker_at(pose.seat, pose.aim.sx, *f.s);
@@ -74,10 +74,7 @@ void place_striker(PieceSprites& ps, const PieceFrame& f, const TurnPose& pose) 
             ps.slid_at = p;
         }
     }
-    if (const auto& m = ps.material('s')) {
-        const bool bad = pose.aim_mode && !CarromEngine::place_ok(*f.s, pose.seat, pose.aim.sx);
-        m->set("dim", bad ? 1.0f : 0.0f);
-    }
+    ps.dim_striker(pose.aim_mode && !CarromEngine::place_ok(*f.s, pose.seat, pose.aim.sx));
 }
 
 }  // namespace table_view

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "table_view/aim_shown.h"
-#include "table_view/piece_sprites.h"
+#include "table_view/piece_sink.h"
 
 namespace table_view {
 
@@ -35,7 +35,7 @@ struct TurnPose {
 double back_out(double a);
 
 // Every coin and the striker; nothing without a state or while a simulation runs.
-void place_pieces(PieceSprites& ps, const PieceFrame& f, const TurnPose& pose);
-void place_striker(PieceSprites& ps, const PieceFrame& f, const TurnPose& pose);
+void place_pieces(PieceSink& ps, const PieceFrame& f, const TurnPose& pose);
+void place_striker(PieceSink& ps, const PieceFrame& f, const TurnPose& pose);
 
 }  // namespace table_view
