@@ -37,7 +37,7 @@ void Game::_start_replay() {
     // The player's own striker, also when the other side took the last shot; the physics table is
     // the one copied with the state.
     striker_now = striker_id;
-    gear = Pieces::gear(striker_id);
+    gear = Pieces::gear(striker_id, tune_of(striker_id));
     striker_mat = my_striker_mat;
     _sfx.slide_mats(Pieces::striker(striker_now).spec.material,
                     Pieces::coin_set(coin_look('w').first).material);

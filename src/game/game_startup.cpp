@@ -56,6 +56,11 @@ void Game::start() {
     startup_log.push_back("input");
     _load_files();
     startup_log.push_back("files");
+    // A gauntlet that the app closed on is paid for its wins so far, once start-up is through.
+    if (record.gauntlet) {
+        gauntlet = record.gauntlet;
+        _scheduler.defer([this] { _gauntlet_end(); });
+    }
     play_board = board_id;
     _load_looks();
     _build_layers();

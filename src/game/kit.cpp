@@ -71,8 +71,8 @@ void Game::_prepare_sounds() {
 void Game::_striker_for_turn() {
     const bool mine = !s || s->turn == seat;
     striker_now = mine ? striker_id : their_striker();
-    // A saved tune belongs to the tuning editor's stage; until it lands every striker plays untuned.
-    gear = Pieces::gear(striker_now);
+    // Offline the computer's striker plays untuned.
+    gear = Pieces::gear(striker_now, mine ? tune_of(striker_id) : Pieces::StrikerTune{});
     if (s) {
         Pieces::KitSides sides;
         for (const auto& [colour, set] : coin_sides()) (colour == 'w' ? sides.w : sides.b) = set;
@@ -83,6 +83,12 @@ void Game::_striker_for_turn() {
     if (_sound_on)
         _sfx.slide_mats(Pieces::striker(striker_now).spec.material,
                         Pieces::coin_set(coin_look('w').first).material);
+}
+
+Pieces::StrikerTune Game::tune_of(std::string_view id) const {
+    const auto saved = data.kit.tunes.find(id);
+    if (saved == data.kit.tunes.end()) return {};
+    return Pieces::tune_fit(id, saved->second, Pieces::mastery(held(), id));
 }
 
 Pieces::ProgressCounters Game::held() const {

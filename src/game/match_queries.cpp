@@ -87,6 +87,10 @@ std::string Game::their_name() const {
     return bot.name.empty() ? "Rafi" : bot.name;
 }
 
+std::string Game::play_venue() const {
+    return staked() ? stake_venue : venue_id;
+}
+
 std::string Game::seat_name(int i) const {
     if (i == seat) return "You";
     if (i == rival) return their_name();

@@ -13,7 +13,9 @@
 #include "content/score/season.h"
 #include "content/score/stakes.h"
 #include "game/game.h"
+#include "game/ranked_terms.h"
 #include "game_save/day_limits.h"
+#include "game_save/game_over_records.h"
 #include "physics/seats.h"
 
 namespace game {
@@ -76,10 +78,10 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     // A rematch from the replay leaves the replayed copy behind with the old match.
     replaying = false;
     final_s.reset();
-    if (!gauntlet_round) gauntlet.reset();
+    if (!gauntlet_round) _gauntlet_end();
     // The aids of the last game end with it; the aid tray keeps its own state.
-    const double now_s = static_cast<double>(_clock.unix_ms()) / 1000.0;
-    if (staked_game && !gauntlet_round && Score::rp_season(Score::season_of(now_s))) {
+    const double now_s = _files->unix_now();
+    if (staked_game && !gauntlet_round && _standing.rp_now()) {
         if (Save::staked_today(record, now_s) >= Score::STAKED_DAY) {
             staked_game = false;
             _hud.toast("Today's " + std::to_string(Score::STAKED_DAY) +
@@ -106,7 +108,9 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     _hud.start_intro();
     shots_taken = 0;
     best.reset();
-    ranked.reset();
+    _ranked_drop();
+    // Both seats played by the computer put nobody's ranked points at stake.
+    if (!gauntlet && !autoplay) ranked = open_ranked(data, *_files, _ranked_against(), _standing.season());
     record.active =
         ActiveGame{play_way(),           stake > 0, stake > 0 ? stake_venue : "", opp_level() == "hard",
                    gauntlet.has_value(), false};
@@ -116,6 +120,14 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     told_turn = -1;
     tally = {};
     _turn();
+}
+
+std::int64_t Game::_gauntlet_end() {
+    if (!gauntlet) return 0;
+    const std::int64_t pay = Save::gauntlet_end(data, fresh, gauntlet, *_files);
+    ++_saves;
+    if (on_save) on_save();
+    return pay;
 }
 
 void Game::_pick_bot() {
@@ -192,7 +204,20 @@ PlayerCard Game::_bot_stats(std::string_view name) const {
 }
 
 std::string Game::opp_level() const {
+    // The strength of a staked or gauntlet opponent decides what its level counts as.
+    constexpr double HARD_FROM = 0.8;
+    if (gauntlet) return _skill() >= HARD_FROM ? "hard" : "adaptive";
+    if (staked())
+        return Bazaar::stake_skill(stake_venue, Save::streak_at(data.runs)) >= HARD_FROM ? "hard" : "adaptive";
     return level_row(level) ? level : "adaptive";
+}
+
+std::string Game::_ranked_against() const {
+    return staked() ? opp_level() : (level_row(level) ? level : "adaptive");
+}
+
+void Game::_ranked_drop() {
+    drop_ranked(ranked, data);
 }
 
 bool Game::staked() const {
@@ -215,7 +240,7 @@ double Game::_skill() const {
                               STEP[std::clamp<std::int64_t>(gauntlet->round - 1, 0, 2)],
                           0.4, 0.95);
     }
-    if (staked()) return first_games_cap(Bazaar::stake_skill(stake_venue, progress.get("fw:" + stake_venue)));
+    if (staked()) return first_games_cap(Bazaar::stake_skill(stake_venue, Save::streak_at(data.runs)));
     const LevelRow* row = level_row(level);
     double v = level == "adaptive" ? adaptive_skill : (row ? row->skill : LEVELS[1].skill);
     if (level == "adaptive") v = std::clamp(v + _adapt_now(), 0.4, 0.95);

@@ -12,9 +12,15 @@ namespace game::testing {
 
 struct DataFolder {
     DataFolder() { (void)fs.make_dirs("d"); }
+    // A folder whose clock and season are an hour into season n.
+    explicit DataFolder(int n) : DataFolder() {
+        season = n;
+        now = static_cast<double>(Score::season_start(n) + 3600);
+    }
 
     files::MemoryFileSystem fs;
     double now = static_cast<double>(Score::S1_END + 3600);
+    int season = 2;
     SafeCfg::Context context{fs, [this] { return static_cast<std::int64_t>(now); }, [](std::string_view) {}};
     Save::Env env{
         context,
@@ -23,7 +29,7 @@ struct DataFolder {
         [this] { return now; },
         [] { return std::string("2026-12-29"); },
         [this] { return static_cast<std::int64_t>(now * 1000.0); },
-        [] { return 2; },
+        [this] { return season; },
         [] { return std::string("000000000000000001"); },
         false,
     };

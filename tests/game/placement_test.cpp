@@ -1,0 +1,102 @@
+// The pieces as the game places them: a foul's coins hop back from the shooter's card, and a
+// sinking piece is clipped by its pocket.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "fakes.h"
+#include "physics/rules/rules.h"
+#include "physics/seats.h"
+
+namespace game::testing {
+namespace {
+
+using CarromEngine::STRIKER_ID;
+
+struct Table {
+    explicit Table(RigOptions o = {}, std::string way = "classic") : rig(std::move(o)) {
+        rig.g().way = std::move(way);
+        rig.g().start();
+        rig.g()._pick_bot();
+        rig.g()._start_game();
+        rig.run(0.5);  // the striker has glided in
+    }
+    Game& g() { return rig.g(); }
+    Rig rig;
+};
+
+// From the left end of the baseline straight into the bottom-left pocket: the striker goes in.
+void shoot_into_pocket(Game& g) {
+    const double x = CarromEngine::PLAY_X0;
+    const CarromEngine::Point from = CarromEngine::striker_at(g.seat, x, *g.s);
+    const double dx = g.geo.POCKETS[3][0] - from.x;
+    const double dy = g.geo.POCKETS[3][1] - from.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    g._start_shot(x, {dx / d, dy / d}, 0.35);
+}
+
+TEST(Placement, AFoulsCoinHopsBackFromTheShootersCard) {
+    Table t;
+    Game& g = t.g();
+    int white = -1;
+    for (auto& c : g.s->coins)
+        if (c.k == 'w') {
+            c.in = true;
+            g.nodes[c.id].visible = false;
+            g.s->sunk[0] = {c.id};
+            white = c.id;
+            break;
+        }
+    bool resolved = false;
+    g.on_resolved = [&](const ShotRecord&, const std::optional<CarromEngine::ShotOutcome>&) { resolved = true; };
+    shoot_into_pocket(g);
+    ASSERT_TRUE(t.rig.run(20.0, 1.0 / 60.0, [&] { return resolved; }));
+    ASSERT_EQ(g.returning.count(white), 1u);
+    const Point from = g.returning[white].from;
+    const Point to{g.s->coins[white].x, g.s->coins[white].y};
+    double highest = 0.0;
+    bool hidden_while_waiting = true;
+    while (g.returning.count(white)) {
+        const double t_now = g.returning[white].t;
+        const PieceSprite& sprite = g.nodes[white];
+        if (t_now < 0.0) {
+            hidden_while_waiting = hidden_while_waiting && !sprite.visible;
+        } else {
+            const double u = std::clamp(t_now, 0.0, 1.0), e = u * u * (3 - 2 * u);
+            const double line_y = from.y + (to.y - from.y) * e;
+            EXPECT_NEAR(sprite.at.x, from.x + (to.x - from.x) * e, 1e-6);
+            EXPECT_NEAR(line_y - sprite.at.y, 120.0 * std::sin(std::numbers::pi * e), 1e-6);
+            EXPECT_NEAR(sprite.scale, 1.0 + 0.45 * std::sin(std::numbers::pi * e), 1e-9);
+            highest = std::max(highest, line_y - sprite.at.y);
+        }
+        t.rig.run(1.0 / 60.0);
+    }
+    EXPECT_TRUE(hidden_while_waiting);
+    EXPECT_GT(highest, 119.0) << "it passes through the hop's height";
+    EXPECT_EQ(g.nodes[white].at.x, to.x);
+    EXPECT_EQ(g.nodes[white].at.y, to.y);
+    EXPECT_TRUE(g.nodes[white].visible);
+}
+
+TEST(Placement, ASinkingPieceIsClippedByItsPocketsMouth) {
+    Table t;
+    Game& g = t.g();
+    shoot_into_pocket(g);
+    ASSERT_TRUE(t.rig.run(5.0, 1.0 / 60.0, [&] { return g.sinking.count(STRIKER_ID) > 0; }));
+    ASSERT_TRUE(g.nodes[STRIKER_ID].clip);
+    EXPECT_NEAR((*g.nodes[STRIKER_ID].clip)[2], 4.0, 0.5) << "no clip as it tips in";
+    t.rig.run(0.4);
+    ASSERT_TRUE(g.sinking.count(STRIKER_ID));
+    const PieceSprite& s = g.nodes[STRIKER_ID];
+    ASSERT_TRUE(s.clip);
+    const double d = 2.0 * CarromEngine::rs_of(*g.s) * s.scale * g.k;
+    EXPECT_NEAR((*s.clip)[2], g.geo.PR * g.k / d, 1e-4) << "below the rim, the pocket's own circle";
+    const render::Vec2 pocket = g.xf.bp(g.geo.POCKETS[3][0], g.geo.POCKETS[3][1]);
+    const render::Vec2 at = g.xf.bp(s.at.x, s.at.y);
+    EXPECT_NEAR((*s.clip)[0], (pocket.x - at.x) / d + 0.5, 1e-4);
+    EXPECT_NEAR((*s.clip)[1], (pocket.y - at.y) / d + 0.5, 1e-4);
+}
+
+}  // namespace
+}  // namespace game::testing
