@@ -52,8 +52,14 @@ void Game::_end_replay() {
     _prev.clear();
     _prev_of = nullptr;
     sinking.clear();
-    if (final_s) _show_table_of(*final_s);
+    // The board as the match ended: the striker of the seat on turn, at that seat's last place.
+    if (final_s) {
+        const auto last = sx_of.find(final_s->turn);
+        sx = last == sx_of.end() ? 500.0 : last->second;
+        _show_table_of(*final_s);
+    }
     final_s.reset();
+    _striker_for_turn();
     _hud.sync_trays();
     _mode = Mode::OVER;
     _show_over();

@@ -31,7 +31,7 @@ Game::Game(GameServices services)
       _command_line(std::move(services.command_line)),
       _locale(std::move(services.locale)),
       _planner(services.planner ? std::move(services.planner) : CpuPlanner(engine_plan)),
-      _memory(services.save_env ? nullptr : std::make_unique<MemoryFolder>()),
+      _memory(services.save_env ? nullptr : std::make_unique<MemoryFolder>(services.clock)),
       _files(services.save_env ? services.save_env : &_memory->env),
       _display(services.display),
       _frame_rate(services.flags.web) {

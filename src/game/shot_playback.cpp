@@ -46,7 +46,8 @@ constexpr std::size_t HEARD_PER_FRAME = 8;
 
 void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
     if (!s) return;
-    sx_of[s->turn] = x;
+    // A replay plays on a copy: the match's own places stay as they were.
+    if (!replaying) sx_of[s->turn] = x;
     aiming = false;
     events.clear();
     ev_seen = 0;
