@@ -41,8 +41,13 @@ bool split_item(std::string_view item, ShelfItem& out) {
     return true;
 }
 
-// Only the four shelf kinds, and only items that exist: a bought key is "b:" plus kind plus id with no
-// separator, so an unknown kind such as "hal:o" would otherwise land on a look's key ("b:halo").
+// A bought key is "b:" plus kind plus id with no separator, so an unknown kind such as "hal:o" would
+// land on a look's key ("b:halo"): only the four shelf kinds have keys.
+bool shelf_kind(std::string_view kind) {
+    return kind == "patron" || kind == "rim" || kind == "plate" || kind == "theme";
+}
+
+// Only items that exist have a price.
 bool known_item(const ShelfItem& item) {
     if (item.kind == "patron" || item.kind == "rim") return stake_row(item.id) != nullptr;
     if (item.kind == "plate") return plate_row(item.id) != nullptr;
@@ -106,7 +111,7 @@ std::int64_t shelf_price(std::string_view key) {
 
 std::string shelf_key(std::string_view key) {
     ShelfItem item;
-    if (!split_item(key, item) || !known_item(item)) return "";
+    if (!split_item(key, item) || !shelf_kind(item.kind)) return "";
     return "b:" + std::string(item.kind) + std::string(item.id);
 }
 

@@ -100,6 +100,10 @@ TEST(Shelf, KeysJoinKindAndIdWithoutSeparator) {
     EXPECT_EQ(Bazaar::shelf_key("theme:neon"), "b:themeneon");
     EXPECT_EQ(Bazaar::shelf_key("plate"), "");
     EXPECT_EQ(Bazaar::shelf_key("a:b:c"), "");
+    // An id that names nothing still has its key; it simply has no price.
+    EXPECT_EQ(Bazaar::shelf_key("patron:atlantis"), "b:patronatlantis");
+    EXPECT_EQ(Bazaar::shelf_price("patron:atlantis"), 0);
+    EXPECT_EQ(Bazaar::shelf_key("plate:"), "b:plate");
     // An unknown kind would otherwise name a look's counter.
     EXPECT_EQ(Bazaar::shelf_key("hal:o"), "");
 }
