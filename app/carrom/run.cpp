@@ -137,6 +137,9 @@ SessionSetup session_setup(Stage& stage, const Options& o) {
     setup.table.win = {float(stage.win->pixel_width()), float(stage.win->pixel_height())};
     const char* vm = std::getenv("VM_OPENING");
     setup.table.opening = table_view::Opening::wanted(table_view::Build::DESKTOP, o.args, vm ? vm : "");
+    setup.table.log = [](std::string_view line) {
+        std::fprintf(stderr, "carrom: %.*s\n", int(line.size()), line.data());
+    };
     return setup;
 }
 

@@ -305,6 +305,7 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     // Screen.
     std::string screen_name = "home";
     std::string settings_from = "home";
+    std::int64_t back_at = 0;  // the last back press
     Point screen{1080.0, 2340.0};
     Point origin{20.0, 400.0};
     double k = 1.0;

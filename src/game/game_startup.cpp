@@ -61,7 +61,7 @@ void Game::start() {
         gauntlet = record.gauntlet;
         _scheduler.defer([this] { _gauntlet_end(); });
     }
-    play_board = board_id;
+    _apply_board();
     _load_looks();
     _build_layers();
     _venue_life.set_visible(animated);
@@ -76,7 +76,10 @@ void Game::start() {
         _updates->set_safe([this] { return screen_name == "home" && !_hud.animating(); });
         _updates->set_calm([this] { return screen_name == "home"; });
         _updates->on_changed([this] { _hud.redraw(); });
-        _updates->on_content_applied([this] { startup_log.push_back("content_applied"); });
+        _updates->on_content_applied([this] {
+            startup_log.push_back("content_applied");
+            _apply_venue();
+        });
     }
     _new_table();
     for (auto& layer : layers)

@@ -11,7 +11,7 @@ constexpr double STRIKER_THICK = 7.0;  // mm, the striker the sprites assume
 
 TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& clock, render::Scene& scene,
                          const WiringSetup& setup)
-    : _game(game), _hud(hud), _clock(clock), _lib(setup.shader_dir) {
+    : _game(game), _hud(hud), _clock(clock), _lib(setup.shader_dir), _log(setup.log) {
     _view = std::make_unique<table_view::TableView>(scene, scene.root(), _lib);
     _view->set_draw_bg([this](render::CanvasItem& ci) { _overlays.draw_bg(ci); });
     _view->set_draw_under([this](render::CanvasItem& ci) { _overlays.draw_under(ci); });
@@ -31,14 +31,19 @@ TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& cloc
 TableWiring::~TableWiring() = default;
 
 void TableWiring::layout(render::Vec2 screen, render::Vec2 win) {
+    _screen = screen;
+    _win = win;
     table_view::LayoutInput in;
     in.screen = screen;
     in.win = win;
     in.pocket_r = _game.geo.PR;
     in.flip = _game.flip;
     _lay = table_view::layout_table(in);
-    _view->apply_board(_game.play_board, false);
-    _view->set_venue(_game.venue_id);
+    _board_shown = _game.play_board;
+    _gild_shown = _game.board_gild;
+    _venue_shown = _game.venue_id;
+    _view->apply_board(_board_shown, _gild_shown);
+    _view->set_venue(_venue_shown);
     _view->layout(_lay, _game.geo, _game.s ? CarromEngine::rs_of(*_game.s) : _game.geo.R);
     _input.set_layout({_lay.xf, _lay.slider_rect, _lay.dp});
     _game.xf = _lay.xf;
@@ -61,6 +66,22 @@ void TableWiring::place_striker() {
     _game._place_pieces();
 }
 
+void TableWiring::sound(std::string_view kind, double db, double pitch, double gap_ms) {
+    _game._sfx.play(kind, db, pitch, static_cast<int>(gap_ms));
+}
+
+void TableWiring::ring(render::Vec2 at, render::Color c, double from_r, double to_r, double secs, double width) {
+    _game._fx.ring({at.x, at.y}, {c.r, c.g, c.b, c.a}, from_r, to_r, secs, width);
+}
+
+void TableWiring::coached_shot() {
+    // The coaching hints show for the player's first three shots, across restarts.
+    std::int64_t& coached = _game.data.settings.coached;
+    if (coached >= 3) return;
+    ++coached;
+    _game._save_settings();
+}
+
 void TableWiring::start_shot(const table_view::ShotInput& shot) {
     _game.sx = shot.x;
     _game._start_shot(shot.x, shot.aim, shot.power, shot.precise);
@@ -70,6 +91,7 @@ void TableWiring::frame(double delta) {
     _t += delta;
     if (_warm_left >= 0 && (_warm_left -= delta) < 0) _view->end_warm_up();
     if (_opening && !_opening->gone()) _opening->step(delta, _game.animated);
+    _end_opening();
     _input.step(delta);
     _game.frame(delta);
     if (_game.calm != _calm) _view->set_calm(_calm = _game.calm);
@@ -79,6 +101,7 @@ void TableWiring::frame(double delta) {
 
 void TableWiring::sync() {
     if (!_game.s) return;
+    _follow_look();
     _dress();
     _sync_slider();
     _follow_sprites();
@@ -107,6 +130,27 @@ void TableWiring::_dress() {
         _view->warm_up(table_view::piece_warm_list(_lib));
         _warm_left = 1.0;
     }
+}
+
+// The board's look and gilding, and a new venue, which lays the table out again.
+void TableWiring::_follow_look() {
+    if (_game.venue_id != _venue_shown) {
+        layout(_screen, _win);
+        return;
+    }
+    if (_game.play_board == _board_shown && _game.board_gild == _gild_shown) return;
+    _board_shown = _game.play_board;
+    _gild_shown = _game.board_gild;
+    _view->apply_board(_board_shown, _gild_shown);
+}
+
+// Once the title card is gone the game no longer holds the frame rate up for it.
+void TableWiring::_end_opening() {
+    if (_opening && _opening->gone()) {
+        if (_log) _log(_opening->log_line());
+        _opening.reset();
+    }
+    if (!_opening) _game.opening_on = false;
 }
 
 // The player's slider is the input's while the player aims; otherwise the game moves the striker.
@@ -179,6 +223,12 @@ void TableWiring::_fill_overlays(double delta) {
     st.focus_at = _input.focus_at;
     st.gear = _game.gear;
     st.board_id = _game.play_board;
+    st.charge = _input.aimer.charge;
+    const Save::SettingsRecord& set = _game.data.settings;
+    st.show_circle = set.show_circle;
+    st.show_ring = set.show_ring;
+    st.precise_stage = set.precise_stage;
+    st.aim_help = set.aim_help;
     st.t = _t;
     const double left = _game.clock_left();
     st.clock_left = left < 0 ? 1 : left;
@@ -195,6 +245,7 @@ void TableWiring::_fill_overlays(double delta) {
     now.aim_shown = st.aim.aiming;
     now.own_aim = mine;
     now.focusing = pulling && _input.aimer.stage == 2;
+    now.idle = _game.still();
     now.ring = table_view::turn_ring_shows(_game.screen_name == "play", _game.striker_in, st.aim.aiming,
                                            pulling, _game.mode() == Mode::AIM,
                                            _game.mode() == Mode::CPU_TURN && _game.cpu_step != "aim");

@@ -2,8 +2,10 @@
 // The drawn table under the game: its layers in the scene, the pieces following the game's sprites
 // every frame, the overlays, the touch input feeding the game's shot path, and a text stand-in for
 // the HUD. Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/offline_services.h"
@@ -38,6 +40,7 @@ struct WiringSetup {
     text::Font font;         // of the stand-in HUD; invalid: no text
     bool opening = false;    // the desktop title card shows first
     render::Texture splash;  // its picture; invalid: a plain emblem
+    std::function<void(std::string_view)> log;  // the program's diagnostics; empty: none
 };
 
 class TableWiring final : public table_view::TableHost {
@@ -65,7 +68,14 @@ class TableWiring final : public table_view::TableHost {
     int seat() const override { return _game.seat; }
     bool aim_mode() const override { return _game.mode() == Mode::AIM; }
     bool your_aim() const override { return _game.your_aim(); }
+    bool precise_stage() const override { return _game.data.settings.precise_stage; }
     double now_ms() const override { return static_cast<double>(_clock.ticks_ms()); }
+    double random01() override { return _game.rng.unit(); }
+    void back() override { _game._back(); }
+    void sound(std::string_view kind, double db, double pitch, double gap_ms) override;
+    void ring(render::Vec2 at, render::Color colour, double from_r, double to_r, double secs,
+              double width) override;
+    void coached_shot() override;
     void banner(std::string_view title, std::string_view line, std::string_view tone, double hold) override {
         _hud.banner(title, line, tone, hold);
     }
@@ -76,6 +86,8 @@ class TableWiring final : public table_view::TableHost {
 
   private:
     void _dress();
+    void _follow_look();
+    void _end_opening();
     void _sync_slider();
     void _follow_sprites();
     void _fill_overlays(double delta);
@@ -91,7 +103,11 @@ class TableWiring final : public table_view::TableHost {
     std::unique_ptr<table_view::StandInHud> _stand_in;
     render::CanvasItem* _rail = nullptr;  // the slider under the board, until the HUD draws it
     std::unique_ptr<table_view::Opening> _opening;
+    std::function<void(std::string_view)> _log;
     table_view::TableLayout _lay;
+    render::Vec2 _screen, _win;  // of the last layout
+    std::string _board_shown, _venue_shown;
+    bool _gild_shown = false;
     std::int64_t _built_t0 = -1;
     std::size_t _built_coins = 0;
     std::string _dressed;
