@@ -58,14 +58,21 @@ void MatchSession::frame(double delta) {
 }
 
 void MatchSession::route(const window::InputEvent& e) {
-    if (e.kind == window::InputEvent::FOCUS_LOST) {
-        _table->input().cancel_touch();
-        _game.focus_lost();
-    } else if (e.kind == window::InputEvent::FOCUS_GAINED) {
-        _game.focus_back();
-    } else {
+    if (e.kind == window::InputEvent::FOCUS_LOST)
+        focus_lost();
+    else if (e.kind == window::InputEvent::FOCUS_GAINED)
+        focus_back();
+    else
         _table->route(e);
-    }
+}
+
+void MatchSession::focus_lost() {
+    _table->input().cancel_touch();
+    _game.focus_lost();
+}
+
+void MatchSession::focus_back() {
+    _game.focus_back();
 }
 
 }  // namespace app

@@ -39,10 +39,14 @@ class MatchSession {
     void frame(double delta);
     // A touch, wheel or back event from the window.
     void route(const window::InputEvent& e);
+    // The app goes away (the touch is cancelled, the time noted) and comes back.
+    void focus_lost();
+    void focus_back();
 
     game::Game& game() { return _game; }
     game::TableWiring& table() { return *_table; }
     game::BannerHud& hud() { return _hud; }
+    const platform::Scheduler& scheduler() const { return _scheduler; }
 
   private:
     std::optional<std::string> _way, _level;

@@ -1,12 +1,11 @@
 #include "carrom/run.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "carrom/demo_canvas.h"
+#include "carrom/match_loop.h"
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
 #include "game/auto_match.h"
@@ -171,31 +170,11 @@ int run_match(Stage& stage, const Options& o) {
     platform::SystemClock clock;
     MatchSession session(clock, stage.scene, setup);
     session.start();
-    int w = stage.win->pixel_width(), h = stage.win->pixel_height();
-    auto last = std::chrono::steady_clock::now();
-    bool running = true;
-    while (running) {
-        for (const window::InputEvent& e : stage.win->poll()) {
-            if (e.kind == window::InputEvent::QUIT || e.kind == window::InputEvent::BACK)
-                running = false;
-            else
-                session.route(e);
-        }
-        if (stage.win->pixel_width() != w || stage.win->pixel_height() != h) {
-            w = stage.win->pixel_width();
-            h = stage.win->pixel_height();
-            session.table().layout(render::Vec2{window::LOGICAL_W, window::LOGICAL_H}, {float(w), float(h)});
-        }
-        const auto now = std::chrono::steady_clock::now();
-        // A long stall (a drag of the window, a debugger) plays on as one short frame.
-        const double delta = std::min(0.1, std::chrono::duration<double>(now - last).count());
-        last = now;
-        session.frame(delta);
-        if (!stage.win->minimised()) {
-            draw_frame(stage);
-            stage.win->present();
-        }
-        stage.win->wait_frame();
+    MatchLoop loop(session, [&] {
+        draw_frame(stage);
+        stage.win->present();
+    });
+    while (loop.pass(*stage.win)) {
     }
     return 0;
 }

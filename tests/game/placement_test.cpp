@@ -1,5 +1,5 @@
-// The pieces as the game places them: a foul's coins hop back from the shooter's card, and a
-// sinking piece is clipped by its pocket.
+// The pieces as the game places them: a foul's coins hop back from the shooter's card, a sinking
+// piece is clipped by its pocket, and the computer's winning pot leaves its striker on its baseline.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "physics/rules/rules.h"
 #include "physics/seats.h"
 #include "plan_spy.h"
+#include "support/last_pot.h"
 
 namespace game::testing {
 namespace {
@@ -99,59 +100,14 @@ TEST(Placement, ASinkingPieceIsClippedByItsPocketsMouth) {
     EXPECT_NEAR((*s.clip)[1], (pocket.y - at.y) / d + 0.5, 1e-4);
 }
 
-}  // namespace
-}  // namespace game::testing
-
-namespace game::testing {
-namespace {
-
-// A shot from the seat's baseline that pockets coin id without a foul: searched on copies.
-std::optional<CpuPlan> winning_pot(const CarromEngine::MatchState& s, int id) {
-    for (double x = 300.0; x <= 600.0; x += 25.0) {
-        const Point from = CarromEngine::striker_at(s.turn, x, s);
-        const double dx = s.coins[id].x - from.x, dy = s.coins[id].y - from.y;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        for (double turn = -0.05; turn <= 0.05; turn += 0.01)
-            for (double power : {0.2, 0.3, 0.45, 0.6}) {
-                const Point aim{(dx * std::cos(turn) - dy * std::sin(turn)) / d,
-                                (dx * std::sin(turn) + dy * std::cos(turn)) / d};
-                CarromEngine::MatchState copy = CarromEngine::copy_state(s);
-                auto sim = CarromEngine::begin_shot(copy, x, aim, power);
-                if (!sim) continue;
-                while (!sim->done) sim->advance(240);
-                const auto res = CarromEngine::finish_shot(copy, x, aim, power, *sim);
-                if (res && res->won && !res->foul) return CpuPlan{x, aim, power};
-            }
-    }
-    return std::nullopt;
-}
-
 TEST(Placement, TheComputersWinningPotLeavesItsStrikerOnItsBaseline) {
     PlanSpy spy;
     RigOptions o;
     o.planner = spy.planner();
     Table t(std::move(o), "quick");
     Game& g = t.g();
-    // One black coin left for the computer, on the line from its baseline's left end into the
-    // top-left pocket.
-    const Point from = CarromEngine::striker_at(g.rival, 300.0, *g.s);
-    const Point pocket{g.geo.POCKETS[0][0], g.geo.POCKETS[0][1]};
-    const double span = std::hypot(from.x - pocket.x, from.y - pocket.y);
-    const double gap = g.geo.PR + g.geo.R + 12.0;
-    int last = -1;
-    int sunk = 0;
-    for (auto& c : g.s->coins) {
-        if (c.k != 'b') continue;
-        if (sunk < 5) {
-            c.in = true;
-            g.s->sunk[1].push_back(c.id);
-            ++sunk;
-        } else {
-            last = c.id;
-            c.x = pocket.x + (from.x - pocket.x) / span * gap;
-            c.y = pocket.y + (from.y - pocket.y) / span * gap;
-        }
-    }
+    // One black coin left for the computer, by the top-left pocket.
+    const int last = last_pot::lay(*g.s, g.rival, 'b', CarromEngine::team_of(*g.s, g.rival));
     ASSERT_GE(last, 0);
     // The player has a shot of the game to replay.
     Save::BestShot best;
@@ -161,7 +117,7 @@ TEST(Placement, TheComputersWinningPotLeavesItsStrikerOnItsBaseline) {
     best.power = 0.3;
     g.best = best;
     ASSERT_TRUE(CarromEngine::pass_turn(*g.s));
-    const auto pot = winning_pot(*g.s, last);
+    const auto pot = last_pot::winning_shot(*g.s, last);
     ASSERT_TRUE(pot) << "no winning pot from the computer's baseline";
     spy.use_answer = true;
     spy.answer = *pot;

@@ -17,6 +17,8 @@ struct InputEvent {
         BACK,          // the back request (Escape on desktop)
         FOCUS_LOST,
         FOCUS_GAINED,
+        HIDDEN,  // the window was minimised or hidden; on a desktop that is the app going away
+        SHOWN,   // it shows again
         RESIZED,
         QUIT,
     };

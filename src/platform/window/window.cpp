@@ -156,12 +156,27 @@ std::vector<InputEvent> Window::poll() {
                     case SDL_WINDOWEVENT_MINIMIZED:
                         _minimised = true;
                         push(_touch.cancel());
+                        push(_hide(true));
                         out.push_back({InputEvent::RESIZED, {}, {}});
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        push(_touch.cancel());
+                        push(_hide(true));
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         _minimised = false;
+                        push(_hide(false));
                         out.push_back({InputEvent::RESIZED, {}, {}});
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        // Some restores bring no RESTORED (SDL's own restore under X11 eats the map
+                        // event): a window that is drawn on again shows.
+                        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || !_minimised) {
+                            _minimised = false;
+                            push(_hide(false));
+                        }
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         out.push_back({InputEvent::RESIZED, {}, {}});
@@ -175,6 +190,16 @@ std::vector<InputEvent> Window::poll() {
         }
     }
     return out;
+}
+
+std::optional<InputEvent> Window::_hide(bool hidden) {
+    if (hidden == _hidden) return std::nullopt;
+    _hidden = hidden;
+    return InputEvent{hidden ? InputEvent::HIDDEN : InputEvent::SHOWN, {}, {}};
+}
+
+void Window::wait_event(int ms) {
+    SDL_WaitEventTimeout(nullptr, std::max(0, ms));
 }
 
 void Window::wait_frame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,23 +39,31 @@ class Window {
     ScreenLayout layout() const { return layout_screen(pixel_width(), pixel_height()); }
     bool focused() const { return _focused; }
     bool minimised() const { return _minimised; }
+    // Minimised or hidden: nothing of it can be seen.
+    bool hidden() const { return _hidden; }
     std::string gl_version() const;
 
     void set_max_fps(int fps) { _pacer.set_max_fps(fps); }
     int max_fps() const { return _pacer.max_fps(); }
     // Sleeps until the next frame is due under the frame-rate cap.
     void wait_frame();
+    // Sleeps until an event arrives or ms milliseconds pass, whichever comes first; the event stays
+    // for the next poll.
+    void wait_event(int ms);
     void present();
 
   private:
     Window() = default;
     render::Vec2 _to_logical(float window_x, float window_y) const;
+    // The HIDDEN or SHOWN event when the window's visibility changes.
+    std::optional<InputEvent> _hide(bool hidden);
 
     void* _window = nullptr;   // SDL_Window
     void* _context = nullptr;  // SDL_GLContext
     bool _headless = false;
     bool _focused = true;
     bool _minimised = false;
+    bool _hidden = false;
     TouchTracker _touch;
     FramePacer _pacer;
 };

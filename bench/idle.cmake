@@ -1,0 +1,1 @@
+carrom_bench(idle carrom_app)
