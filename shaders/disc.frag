@@ -67,6 +67,13 @@ void main() {
     float r = length(p);
     float aa = max(fwidth(r), 0.004);
     float cover = 1.0 - smoothstep(1.0 - 1.5 * aa, 1.0, r);
+    // A piece going down a pocket shows only inside the pocket's mouth: a circle in the sprite's
+    // unit square (an unset clip has no radius and clips nothing).
+    if (fall_clip.z > 0.0) {
+        float out_by = length(v_uv - fall_clip.xy) - fall_clip.z;
+        float uv_aa = max(fwidth(v_uv.x), 0.002);
+        cover *= 1.0 - smoothstep(-uv_aa, uv_aa, out_by);
+    }
     if (cover <= 0.0) discard;
 
     float turn = v_color.g * TAU;
