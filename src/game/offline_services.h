@@ -16,8 +16,14 @@ class QuietHud : public hud::Hud {
     void on_action(std::function<void(const std::string&)>) override {}
     bool handle(std::string_view) override { return false; }
     bool touch(hud::ScreenPoint, bool) override { return false; }
+    void swipe(hud::ScreenPoint) override {}
     void cancel_touch() override {}
-    void open_screen(std::string_view, const net::Json&) override {}
+    bool wheel(double) override { return false; }
+    void step(double) override {}
+    void open_screen(std::string_view name, const net::Json&) override { _screen = std::string(name); }
+    std::string screen_name() const override { return _screen; }
+    void set_screen_t(double) override {}
+    void go_nav(std::string_view) override {}
     void redraw() override {}
     void toast(std::string_view) override {}
     void banner(std::string_view, std::string_view, std::string_view, double) override {}
@@ -34,8 +40,15 @@ class QuietHud : public hud::Hud {
     bool tracking() const override { return false; }
     hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
     hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
+    void set_play_layout(const hud::PlayLayout&) override {}
     void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
                 double) override {}
+    void art_changed() override {}
+    bool gate_up() override { return false; }
+    void too_old(std::string_view) override {}
+
+  private:
+    std::string _screen = "home";
 };
 
 class QuietHudOnline final : public hud_online::HudOnline {

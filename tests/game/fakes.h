@@ -39,12 +39,18 @@ class RecordingHud final : public hud::Hud {
     }
     bool handle(std::string_view) override { return false; }
     bool touch(hud::ScreenPoint, bool) override { return false; }
+    void swipe(hud::ScreenPoint) override {}
     void cancel_touch() override {}
+    bool wheel(double) override { return false; }
+    void step(double) override { ++steps; }
     void open_screen(std::string_view name, const net::Json& info) override {
         screens.emplace_back(name);
         last_info = info;
         _log->push_back("hud.open_screen:" + std::string(name));
     }
+    std::string screen_name() const override { return screens.empty() ? "home" : screens.back(); }
+    void set_screen_t(double seconds) override { screen_t = seconds; }
+    void go_nav(std::string_view tab) override { navs.emplace_back(tab); }
     void redraw() override { ++redraws; }
     void toast(std::string_view text) override { toasts.emplace_back(text); }
     void banner(std::string_view title, std::string_view sub, std::string_view tone, double hold) override {
@@ -64,10 +70,24 @@ class RecordingHud final : public hud::Hud {
     bool tracking() const override { return is_tracking; }
     hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
     hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
+    void set_play_layout(const hud::PlayLayout& lay) override { play_lay = lay; }
     void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
                 double) override {}
+    void art_changed() override { ++art_changes; }
+    bool gate_up() override { return gate; }
+    void too_old(std::string_view path) override {
+        gate = true;
+        too_old_paths.emplace_back(path);
+    }
 
     hud::HudHost* game = nullptr;
+    hud::PlayLayout play_lay;
+    std::vector<std::string> navs;
+    std::vector<std::string> too_old_paths;
+    double screen_t = 0.0;
+    int steps = 0;
+    int art_changes = 0;
+    bool gate = false;
     net::Json last_info;
     bool is_tracking = false;
     std::function<void(const std::string&)> action;
