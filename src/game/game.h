@@ -189,8 +189,6 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
 
     // Going home from a match; the home screen's own steps belong to the screens.
     void go_home();
-    // The back request: whatever is on top closes.
-    void _back();
     // The board and the venue in play, applied to the table; the drawn table follows them.
     void _apply_board();
     void _apply_venue();
@@ -306,7 +304,6 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     // Screen.
     std::string screen_name = "home";
     std::string settings_from = "home";
-    std::int64_t back_at = 0;  // the last back press
     Point screen{1080.0, 2340.0};
     Point origin{20.0, 400.0};
     double k = 1.0;

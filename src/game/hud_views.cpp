@@ -93,7 +93,7 @@ bool HudViews::staked() const {
     return _g.staked();
 }
 std::string HudViews::play_venue() const {
-    return _g.staked() ? _g.stake_venue : _g.venue_id;
+    return _g.play_venue();
 }
 
 bool HudViews::animated() const {

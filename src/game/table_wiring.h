@@ -71,7 +71,7 @@ class TableWiring final : public table_view::TableHost {
     bool precise_stage() const override { return _game.data.settings.precise_stage; }
     double now_ms() const override { return static_cast<double>(_clock.ticks_ms()); }
     double random01() override { return _game.rng.unit(); }
-    void back() override { _game._back(); }
+    void back() override { _game.hud_views.back(false); }
     void sound(std::string_view kind, double db, double pitch, double gap_ms) override;
     void ring(render::Vec2 at, render::Color colour, double from_r, double to_r, double secs,
               double width) override;
