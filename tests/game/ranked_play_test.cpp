@@ -3,7 +3,9 @@
 // game cut off by closing the app keeps its stake lost at the next start.
 #include <gtest/gtest.h>
 
+#include "content/score/balance.h"
 #include "content/score/season.h"
+#include "content/score/stakes.h"
 #include "data_folder.h"
 #include "fakes.h"
 #include "game_save/counters.h"
@@ -111,6 +113,40 @@ TEST(Ranked, AMatchCutOffByClosingTheAppKeepsItsStakeLost) {
     EXPECT_EQ(rp(g), 580);
     EXPECT_EQ(g.progress.get(Score::rk("rg", SEASON)), 0) << "no finished ranked game";
     EXPECT_EQ(g.progress.get("games"), 1) << "and a lost game";
+}
+
+TEST(Standing, ThePursesAndTheSeasonComeFromTheCombinedCountersAndTheSavesClock) {
+    for (const int season : {2, SEASON}) {
+        DataFolder folder(season);
+        Rig rig(in_folder(folder));
+        Game& g = rig.g();
+        g.start();
+        g.data.others.set(Score::season_key(season), 1900);
+        g.data.others.set(Score::rk("rw", season), 600);
+        g.data.mine.set("g:won", 300);
+        Save::combine(g.data);
+        const Standing& st = g.standing();
+        EXPECT_EQ(st.season(), season);
+        EXPECT_EQ(st.rp_now(), season >= 3) << season;
+        EXPECT_EQ(st.season_points(), 1900);
+        EXPECT_EQ(st.season_rank(), season >= 3 ? 3 : 5) << "by ranked points, or by season points";
+        EXPECT_EQ(st.season_score(), season >= 3 ? 600 : 1900);
+        EXPECT_EQ(st.gold(), Score::gold(g.progress));
+        EXPECT_EQ(st.orbels(), Score::orbels(g.progress, season));
+        EXPECT_EQ(st.rank_offer("hard").offered(), season >= 3);
+    }
+}
+
+TEST(Standing, TheVenueOfTheGameAtHandIsTheStakesWhilePlayedForGold) {
+    Rig rig;
+    Game& g = rig.g();
+    g.start();
+    g.venue_id = "tea";
+    EXPECT_EQ(g.play_venue(), "tea");
+    g.stake = Bazaar::stake("kl");
+    g.stake_venue = "kl";
+    EXPECT_EQ(g.play_venue(), "kl");
+    EXPECT_EQ(g.live_stake(), 0) << "no live table offline";
 }
 
 }  // namespace
