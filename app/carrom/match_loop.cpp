@@ -16,13 +16,13 @@ bool resting(MatchSession& session) {
     // The player's own turn counts down even when nobody touches the table.
     const bool clock_runs = g.your_aim() && g.mode() == game::Mode::AIM;
     // The striker's glide and the coins coming back move on the play screen only.
-    const bool arriving = g.screen_name == "play" &&
-                          (g.striker_in < 1.0 || !g.returning.empty() || !g.appearing.empty());
+    const bool arriving =
+        g.screen_name == "play" && (g.striker_in < 1.0 || !g.returning.empty() || !g.appearing.empty());
     const table_view::AimAnim& anim = session.table().overlays().st.anim;
     const double calm_target = g.screen_name == "home" ? 0.0 : 1.0;
-    return g.still() && !clock_runs && !arriving && !g.opening_on && g.sinking.empty() && g.spinning.empty() &&
-           !g.poses().wake_shown() && g.calm == calm_target && anim.ring_a == 0.0 && anim.focus_v == 0.0 &&
-           !session.table().input().snap() && !session.hud().animating() &&
+    return g.still() && !clock_runs && !arriving && !g.opening_on && g.sinking.empty() &&
+           g.spinning.empty() && !g.poses().wake_shown() && g.calm == calm_target && anim.ring_a == 0.0 &&
+           anim.focus_v == 0.0 && !session.table().input().snap() && !session.hud().animating() &&
            session.scheduler().pending_timers() == 0;
 }
 
@@ -64,7 +64,6 @@ MatchLoop::Frame MatchLoop::frame(double delta) {
     ++_draws;
     return Frame::RAN;
 }
-
 
 bool MatchLoop::pass(window::Window& win) {
     if (!events(win.poll())) return false;

@@ -22,7 +22,8 @@ class MatchLoop {
     enum class Frame { RAN, RESTED, HIDDEN };
 
     // draw renders the scene and presents it.
-    MatchLoop(MatchSession& session, std::function<void()> draw) : _session(session), _draw(std::move(draw)) {}
+    MatchLoop(MatchSession& session, std::function<void()> draw)
+        : _session(session), _draw(std::move(draw)) {}
 
     // The window's events of one pass; false once it asked to close.
     bool events(const std::vector<window::InputEvent>& events);

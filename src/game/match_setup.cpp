@@ -208,7 +208,8 @@ std::string Game::opp_level() const {
     constexpr double HARD_FROM = 0.8;
     if (gauntlet) return _skill() >= HARD_FROM ? "hard" : "adaptive";
     if (staked())
-        return Bazaar::stake_skill(stake_venue, Save::streak_at(data.runs)) >= HARD_FROM ? "hard" : "adaptive";
+        return Bazaar::stake_skill(stake_venue, Save::streak_at(data.runs)) >= HARD_FROM ? "hard"
+                                                                                         : "adaptive";
     return level_row(level) ? level : "adaptive";
 }
 

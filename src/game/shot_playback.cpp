@@ -35,8 +35,8 @@ std::array<float, 3> fall_clip(const SinkingPiece& p, Point at, double size, dou
     const render::Vec2 piece = xf.bp(at.x, at.y);
     const double below = smoothstep(0.04, 0.32, u);
     const double r = 4.0 + (geo.PR * xf.k / d - 4.0) * below;
-    return {static_cast<float>((pocket.x - piece.x) / d + 0.5), static_cast<float>((pocket.y - piece.y) / d + 0.5),
-            static_cast<float>(r)};
+    return {static_cast<float>((pocket.x - piece.x) / d + 0.5),
+            static_cast<float>((pocket.y - piece.y) / d + 0.5), static_cast<float>(r)};
 }
 
 constexpr double HARD_HIT = 640.0;

@@ -70,7 +70,8 @@ void TableWiring::sound(std::string_view kind, double db, double pitch, double g
     _game._sfx.play(kind, db, pitch, static_cast<int>(gap_ms));
 }
 
-void TableWiring::ring(render::Vec2 at, render::Color c, double from_r, double to_r, double secs, double width) {
+void TableWiring::ring(render::Vec2 at, render::Color c, double from_r, double to_r, double secs,
+                       double width) {
     _game._fx.ring({at.x, at.y}, {c.r, c.g, c.b, c.a}, from_r, to_r, secs, width);
 }
 

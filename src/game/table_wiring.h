@@ -37,9 +37,9 @@ struct WiringSetup {
     render::Vec2 screen{1080, 2340};  // the canvas, points
     render::Vec2 win{540, 1170};      // the window, pixels
     std::string shader_dir;
-    text::Font font;         // of the stand-in HUD; invalid: no text
-    bool opening = false;    // the desktop title card shows first
-    render::Texture splash;  // its picture; invalid: a plain emblem
+    text::Font font;                            // of the stand-in HUD; invalid: no text
+    bool opening = false;                       // the desktop title card shows first
+    render::Texture splash;                     // its picture; invalid: a plain emblem
     std::function<void(std::string_view)> log;  // the program's diagnostics; empty: none
 };
 

@@ -51,7 +51,9 @@ TEST(Placement, AFoulsCoinHopsBackFromTheShootersCard) {
             break;
         }
     bool resolved = false;
-    g.on_resolved = [&](const ShotRecord&, const std::optional<CarromEngine::ShotOutcome>&) { resolved = true; };
+    g.on_resolved = [&](const ShotRecord&, const std::optional<CarromEngine::ShotOutcome>&) {
+        resolved = true;
+    };
     shoot_into_pocket(g);
     ASSERT_TRUE(t.rig.run(20.0, 1.0 / 60.0, [&] { return resolved; }));
     ASSERT_EQ(g.returning.count(white), 1u);

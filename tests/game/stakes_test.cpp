@@ -8,8 +8,8 @@
 #include "game_save/counters.h"
 #include "game_save/day_limits.h"
 #include "game_save/settings_file.h"
-#include "plan_spy.h"
 #include "physics/rules/rules.h"
+#include "plan_spy.h"
 
 namespace game::testing {
 namespace {
@@ -63,8 +63,8 @@ TEST(Staked, TheOpponentReadsTheCurrentWinRunNotTheWinsAtTheVenue) {
 }
 
 TEST(Staked, AWinIsPricedByTheOpponentsStrengthNotTheChosenLevel) {
-    for (const auto& [venue, level] : std::vector<std::pair<std::string, std::string>>{
-             {"sundarbans", "hard"}, {"lagoon", "adaptive"}}) {
+    for (const auto& [venue, level] :
+         std::vector<std::pair<std::string, std::string>>{{"sundarbans", "hard"}, {"lagoon", "adaptive"}}) {
         DataFolder folder;
         Rig rig(in_folder(folder));
         Game& g = rig.g();

@@ -202,9 +202,7 @@ TEST(Wiring, TheInputsFeedbackAndBackRequestReachTheGame) {
 TEST(Wiring, TheBoardFollowsTheVenueAndItsGoldenRim) {
     Wired w;
     Game& g = w.g();
-    const auto gild = [&] {
-        return std::get<float>(w.wiring->view().board_material()->uniforms.at("gild"));
-    };
+    const auto gild = [&] { return std::get<float>(w.wiring->view().board_material()->uniforms.at("gild")); };
     EXPECT_EQ(gild(), 0.0f);
     g.data.mine.set(Bazaar::rim_key(g.venue_id), 1);
     Save::combine(g.data);

@@ -46,7 +46,9 @@ struct OnScreen : ::testing::Test {
         setup.table.shader_dir = CARROM_SHADER_DIR;
         setup.table.win = {float(win->pixel_width()), float(win->pixel_height())};
         session = std::make_unique<app::MatchSession>(clock, scene, setup);
-        session->game().on_resolved = [this](const game::ShotRecord& r, const auto&) { resolved.push_back(r); };
+        session->game().on_resolved = [this](const game::ShotRecord& r, const auto&) {
+            resolved.push_back(r);
+        };
         session->start();
         loop = std::make_unique<MatchLoop>(*session, [this] {
             gl->render(scene, win->pixel_width(), win->pixel_height(), win->layout().view());
