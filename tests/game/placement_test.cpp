@@ -9,6 +9,7 @@
 #include "physics/rules/rules.h"
 #include "physics/seats.h"
 #include "plan_spy.h"
+#include "shots.h"
 #include "support/last_pot.h"
 
 namespace game::testing {
@@ -27,16 +28,6 @@ struct Table {
     Game& g() { return rig.g(); }
     Rig rig;
 };
-
-// From the left end of the baseline straight into the bottom-left pocket: the striker goes in.
-void shoot_into_pocket(Game& g) {
-    const double x = CarromEngine::PLAY_X0;
-    const CarromEngine::Point from = CarromEngine::striker_at(g.seat, x, *g.s);
-    const double dx = g.geo.POCKETS[3][0] - from.x;
-    const double dy = g.geo.POCKETS[3][1] - from.y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    g._start_shot(x, {dx / d, dy / d}, 0.35);
-}
 
 TEST(Placement, AFoulsCoinHopsBackFromTheShootersCard) {
     Table t;
@@ -112,12 +103,7 @@ TEST(Placement, TheComputersWinningPotLeavesItsStrikerOnItsBaseline) {
     const int last = last_pot::lay(*g.s, g.rival, 'b', CarromEngine::team_of(*g.s, g.rival));
     ASSERT_GE(last, 0);
     // The player has a shot of the game to replay.
-    Save::BestShot best;
-    best.before = CarromEngine::copy_state(*g.s);
-    best.x = 380.0;
-    best.aim = {0.0, -1.0};
-    best.power = 0.3;
-    g.best = best;
+    g.best = last_pot::kept_shot(*g.s);
     ASSERT_TRUE(CarromEngine::pass_turn(*g.s));
     const auto pot = last_pot::winning_shot(*g.s, last);
     ASSERT_TRUE(pot) << "no winning pot from the computer's baseline";

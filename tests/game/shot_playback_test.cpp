@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "physics/constants.h"
 #include "physics/seats.h"
+#include "shots.h"
 
 namespace game::testing {
 namespace {
@@ -24,16 +25,6 @@ struct Table {
     Game& g() { return rig.g(); }
     Rig rig;
 };
-
-// From the left end of the baseline straight into the bottom-left pocket: the striker goes in.
-void shoot_into_pocket(Game& g) {
-    const double x = CarromEngine::PLAY_X0;
-    const CarromEngine::Point from = CarromEngine::striker_at(g.seat, x, *g.s);
-    const double dx = g.geo.POCKETS[3][0] - from.x;
-    const double dy = g.geo.POCKETS[3][1] - from.y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    g._start_shot(x, {dx / d, dy / d}, 0.35);
-}
 
 TEST(Playback, FramesFasterThanTheStepsAreDrawnByTheBlend) {
     Table t;

@@ -13,6 +13,7 @@
 #include "game/table_wiring.h"
 #include "game_save/counters.h"
 #include "physics/seats.h"
+#include "shots.h"
 
 namespace game::testing {
 namespace {
@@ -90,11 +91,7 @@ TEST(Wiring, ASinkingPieceDrawsThroughItsOwnMaterialClippedToThePocket) {
     Wired w;
     Game& g = w.g();
     w.frames(0.5);
-    const double x = CarromEngine::PLAY_X0;
-    const CarromEngine::Point from = CarromEngine::striker_at(g.seat, x, *g.s);
-    const double dx = g.geo.POCKETS[3][0] - from.x, dy = g.geo.POCKETS[3][1] - from.y;
-    const double d = std::hypot(dx, dy);
-    g._start_shot(x, {dx / d, dy / d}, 0.35);
+    shoot_into_pocket(g);
     for (int i = 0; i < 600 && !g.sinking.count(CarromEngine::STRIKER_ID); ++i) w.frames(1.0 / 60.0);
     w.frames(0.3);
     ASSERT_TRUE(g.sinking.count(CarromEngine::STRIKER_ID));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/cpu_planner.h"
+#include "game_save/best_shot.h"
 #include "physics/rules/rules.h"
 #include "physics/seats.h"
 
@@ -56,6 +57,17 @@ inline std::optional<game::CpuPlan> winning_shot(const CarromEngine::MatchState&
             }
     }
     return std::nullopt;
+}
+
+// A plain shot of the player's from the table as it stands, kept as the shot of the game, so that
+// the match's end replays it first.
+inline Save::BestShot kept_shot(const CarromEngine::MatchState& s) {
+    Save::BestShot best;
+    best.before = CarromEngine::copy_state(s);
+    best.x = 380.0;
+    best.aim = {0.0, -1.0};
+    best.power = 0.3;
+    return best;
 }
 
 }  // namespace last_pot

@@ -113,12 +113,7 @@ TEST_F(OnScreen, TheComputersWinningPotLeavesItsStrikerOnItsBaseline) {
     game::Game& g = game();
     const int last = last_pot::lay(*g.s, g.rival, 'b', CarromEngine::team_of(*g.s, g.rival));
     ASSERT_GE(last, 0);
-    Save::BestShot best;
-    best.before = CarromEngine::copy_state(*g.s);
-    best.x = 380.0;
-    best.aim = {0.0, -1.0};
-    best.power = 0.3;
-    g.best = best;
+    g.best = last_pot::kept_shot(*g.s);
     ASSERT_TRUE(CarromEngine::pass_turn(*g.s));
     const auto pot = last_pot::winning_shot(*g.s, last);
     ASSERT_TRUE(pot);
