@@ -89,10 +89,11 @@ Status MemoryFileSystem::rename(const std::string& from, const std::string& to) 
     return {};
 }
 
-Status MemoryFileSystem::copy(const std::string& from, const std::string& to) {
+Status MemoryFileSystem::copy(const std::string& from, const std::string& to, std::size_t max_bytes) {
     if (Status s = begin(Op::copy, from); !s.ok()) return s;
     auto source = find(from);
     if (!source) return missing("copy", from);
+    if (source->live.size() > max_bytes) return Error{Errc::too_large, "copy " + from + ": too large"};
     if (!dir_exists(parent_of(to))) return missing("copy", to);
     if (auto target = find(to)) {
         target->live = source->live;
