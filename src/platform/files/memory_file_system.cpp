@@ -45,7 +45,9 @@ Result<std::string> MemoryFileSystem::read(const std::string& path, std::size_t 
     auto inode = find(path);
     if (!inode) return missing("read", path);
     if (inode->live.size() > max_bytes) return Error{Errc::too_large, "read " + path + ": too large"};
-    return inode->live;
+    std::string bytes = inode->live;
+    if (_garble && _garble(path) && !bytes.empty()) bytes.back() = static_cast<char>(bytes.back() ^ 0x20);
+    return bytes;
 }
 
 Status MemoryFileSystem::write(const std::string& path, std::string_view data) {

@@ -48,6 +48,11 @@ class MemoryFileSystem final : public FileSystem {
     void fail_when(std::function<bool(Op, const std::string& path)> predicate) {
         _fail = std::move(predicate);
     }
+    // Reads of matching paths return their bytes with the last one changed, as a disk that hands back
+    // something other than what it was given.
+    void garble_reads_when(std::function<bool(const std::string& path)> predicate) {
+        _garble = std::move(predicate);
+    }
 
     // Direct access for fixtures; set_file() makes the bytes and the name durable at once.
     void set_file(const std::string& path, std::string_view data);
@@ -74,6 +79,7 @@ class MemoryFileSystem final : public FileSystem {
     std::size_t _cut_at = static_cast<std::size_t>(-1);
     bool _powered = true;
     std::function<bool(Op, const std::string&)> _fail;
+    std::function<bool(const std::string&)> _garble;
 };
 
 }  // namespace files
