@@ -7,11 +7,13 @@
 #include <cerrno>
 
 #include "platform/files/paths.h"
+#include "platform/files/posix_file_system.h"
 #include "platform/files/posix_io.h"
 
 namespace files {
 
 Result<FolderLock> FolderLock::take(const std::string& dir) {
+    if (Status s = PosixFileSystem().make_dirs(dir); !s.ok()) return s.error();
     const std::string path = join(dir, FILE_NAME);
     posix::Fd fd(posix::open_retry(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0600));
     if (!fd.valid()) return posix::os_error("lock", path, errno);

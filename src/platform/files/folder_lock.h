@@ -13,7 +13,8 @@ class FolderLock {
     // The name of the lock file inside the folder.
     static constexpr const char* FILE_NAME = "carrom.lock";
 
-    // in_use when another process holds the folder; io when the lock file cannot be made.
+    // Makes the folder when it is missing. in_use when another process holds it; io when the folder
+    // or the lock file cannot be made.
     static Result<FolderLock> take(const std::string& dir);
 
     FolderLock(FolderLock&& other) noexcept : _fd(other._fd) { other._fd = -1; }
