@@ -303,7 +303,8 @@ LoadOutcome load_settings(SaveData& d, std::vector<std::string>& fresh, const En
         if (loaded.code == SafeCfg::Code::cannot_open) {
             // The file may be perfectly good; a fresh record saved now would replace it for good.
             d.settings_blocked = true;
-            env.log(env.settings_path + " could not be read: progress of this run will not be saved over it");
+            env.log(env.settings_path + " could not be read (" + loaded.error +
+                    "): progress of this run will not be saved over it");
         } else {
             // A new player has nothing counted under the older mastery table.
             d.record.mbase_done = true;

@@ -40,6 +40,7 @@ namespace {
 struct Read {
     Code code = Code::ok;
     cfg::Config config;  // a fresh object, so a failed read leaves nothing behind in the caller's
+    std::string error;   // the file layer's text when the file could not be read
 };
 
 Code code_of(const files::Error& error) {
@@ -57,11 +58,11 @@ Code code_of(const files::Error& error) {
 
 Read read_file(Context& context, const std::string& path, std::string_view pass) {
     auto bytes = context.fs().read(path, MAX_FILE_BYTES);
-    if (!bytes.ok()) return {code_of(bytes.error()), {}};
+    if (!bytes.ok()) return {code_of(bytes.error()), {}, bytes.error().text};
     cfg::Parsed parsed = cfg::decode(bytes.value(), pass);
-    if (!parsed.ok()) return {Code::corrupt, {}};
+    if (!parsed.ok()) return {Code::corrupt, {}, {}};
     if (pass.empty()) context.note_readable(path, std::move(bytes.value()));
-    return {Code::ok, std::move(*parsed.config)};
+    return {Code::ok, std::move(*parsed.config), {}};
 }
 
 std::optional<std::int64_t> broken_stamp(std::string_view name, std::string_view prefix) {
@@ -112,7 +113,7 @@ Result save_steps(const cfg::Config& config, const std::string& path, std::strin
         if (reads && fs.copy(path, backup, MAX_FILE_BYTES).ok()) (void)fs.sync(backup);
     } else if (code_of(current.error()) == Code::cannot_open) {
         // P exists and may be good; replacing what could not even be read would lose it.
-        return {Code::cannot_open, path + " could not be read; not replaced", {}};
+        return {Code::cannot_open, current.error().text + "; not replaced", {}};
     }
     // The next save that finds P holding these bytes knows that it reads.
     if (pass.empty()) context.note_readable(path, std::move(back.value()));
@@ -138,10 +139,10 @@ Result load_into(cfg::Config& config, std::string_view path_view, std::string_vi
     }
     // Not damage: the file may be perfectly good. Falling back would hand out older data that the
     // next save then writes over it.
-    if (main.code == Code::cannot_open) return {Code::cannot_open, path + " could not be read", {}};
+    if (main.code == Code::cannot_open) return {Code::cannot_open, main.error, {}};
 
     bool any_exists = main.code == Code::corrupt;
-    bool any_unreadable = false;
+    std::optional<std::string> unreadable;  // why the first companion that exists could not be read
     if (main.code == Code::corrupt) (void)keep_broken_copy(path, context);
     for (const std::string& companion : {path + ".bak", path + ".new"}) {
         Read other = read_file(context, companion, pass);
@@ -151,10 +152,10 @@ Result load_into(cfg::Config& config, std::string_view path_view, std::string_vi
             return {Code::ok, {}, companion};
         }
         any_exists = any_exists || other.code != Code::not_found;
-        any_unreadable = any_unreadable || other.code == Code::cannot_open;
+        if (other.code == Code::cannot_open && !unreadable) unreadable = other.error;
     }
     if (!any_exists) return {Code::not_found, {}, {}};
-    if (any_unreadable) return {Code::cannot_open, path + ": no copy could be read", {}};
+    if (unreadable) return {Code::cannot_open, path + ": no copy could be read (" + *unreadable + ")", {}};
     return {Code::corrupt, path + ": no copy reads", {}};
 }
 
