@@ -10,7 +10,6 @@
 #include "carrom/demo_canvas.h"
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
-#include "content/safe_cfg/safe_cfg.h"
 #include "game/auto_match.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/paths.h"
@@ -254,8 +253,7 @@ int run(const Options& options) {
         if (auto dir = files::user_data_dir()) {
             o.data_dir = *dir;
         } else {
-            std::fprintf(stderr,
-                         "carrom: no user data folder (set HOME or --data); progress is kept in memory\n");
+            std::fprintf(stderr, "carrom: no user data folder (set HOME or --data); progress is kept in memory\n");
         }
     }
     SessionSetup check;

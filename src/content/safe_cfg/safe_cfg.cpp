@@ -79,7 +79,7 @@ std::optional<std::int64_t> broken_stamp(std::string_view name, std::string_view
 }
 
 Result failure(Code code, const files::Status& status) {
-    return {code, status.error().text, {}};
+    return {code, status.error().text};
 }
 
 Result save_steps(const cfg::Config& config, const std::string& path, std::string_view pass,
@@ -90,7 +90,7 @@ Result save_steps(const cfg::Config& config, const std::string& path, std::strin
     const std::string dir = files::parent_of(path);
 
     cfg::Encoded encoded = cfg::encode(config, pass);
-    if (!encoded.bytes) return {Code::write_failed, encoded.error, {}};
+    if (!encoded.bytes) return {Code::write_failed, encoded.error};
     if (files::Status s = fs.write(fresh, *encoded.bytes); !s.ok()) return failure(Code::write_failed, s);
     // Synced before anything depends on it: otherwise a power cut after the rename can leave P
     // empty while P.bak is being rewritten.
@@ -100,8 +100,7 @@ Result save_steps(const cfg::Config& config, const std::string& path, std::strin
     auto back = fs.read(fresh, MAX_FILE_BYTES);
     if (!back.ok() || back.value() != *encoded.bytes) {
         return {!back.ok() && code_of(back.error()) == Code::cannot_open ? Code::cannot_open : Code::corrupt,
-                fresh + " did not read back",
-                {}};
+                fresh + " did not read back"};
     }
     if (files::Status s = fs.open_dir(dir); !s.ok()) return failure(Code::cannot_open, s);
 
@@ -113,7 +112,7 @@ Result save_steps(const cfg::Config& config, const std::string& path, std::strin
         if (reads && fs.copy(path, backup, MAX_FILE_BYTES).ok()) (void)fs.sync(backup);
     } else if (code_of(current.error()) == Code::cannot_open) {
         // P exists and may be good; replacing what could not even be read would lose it.
-        return {Code::cannot_open, current.error().text + "; not replaced", {}};
+        return {Code::cannot_open, current.error().text + "; not replaced"};
     }
     // The next save that finds P holding these bytes knows that it reads.
     if (pass.empty()) context.note_readable(path, std::move(back.value()));
@@ -139,7 +138,7 @@ Result load_into(cfg::Config& config, std::string_view path_view, std::string_vi
     }
     // Not damage: the file may be perfectly good. Falling back would hand out older data that the
     // next save then writes over it.
-    if (main.code == Code::cannot_open) return {Code::cannot_open, main.error, {}};
+    if (main.code == Code::cannot_open) return {Code::cannot_open, main.error};
 
     bool any_exists = main.code == Code::corrupt;
     std::optional<std::string> unreadable;  // why the first companion that exists could not be read
@@ -154,9 +153,9 @@ Result load_into(cfg::Config& config, std::string_view path_view, std::string_vi
         any_exists = any_exists || other.code != Code::not_found;
         if (other.code == Code::cannot_open && !unreadable) unreadable = other.error;
     }
-    if (!any_exists) return {Code::not_found, {}, {}};
-    if (unreadable) return {Code::cannot_open, path + ": no copy could be read (" + *unreadable + ")", {}};
-    return {Code::corrupt, path + ": no copy reads", {}};
+    if (!any_exists) return {Code::not_found, {}};
+    if (unreadable) return {Code::cannot_open, path + ": no copy could be read (" + *unreadable + ")"};
+    return {Code::corrupt, path + ": no copy reads"};
 }
 
 bool keep_broken_copy(const std::string& path, Context& context) {
