@@ -30,7 +30,7 @@ enum class Code {
 
 struct Result {
     Code code = Code::ok;
-    std::string error;   // the file layer's text for a failed write, rename or copy
+    std::string error;        // the file layer's text for a failed write, rename or copy
     std::string source = {};  // load_into: the file of the set that the content came from
 
     bool ok() const { return code == Code::ok; }
