@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -205,14 +206,36 @@ TEST(Window, FocusLossCancelsTheTouchAndMinimisingEmptiesTheLayout) {
     EXPECT_FALSE(w->focused());
     got = feed(*w, {mouse_button(SDL_MOUSEBUTTONUP, 10, 10), window_event(SDL_WINDOWEVENT_FOCUS_GAINED),
                     window_event(SDL_WINDOWEVENT_MINIMIZED)});
-    ASSERT_EQ(got.size(), 2u) << "a release after the cancel belongs to no gesture";
+    ASSERT_EQ(got.size(), 3u) << "a release after the cancel belongs to no gesture";
+    EXPECT_EQ(got[1].kind, window::InputEvent::HIDDEN);
     EXPECT_TRUE(w->focused());
     EXPECT_TRUE(w->minimised());
+    EXPECT_TRUE(w->hidden());
     EXPECT_EQ(w->pixel_width(), 0);
     EXPECT_EQ(w->layout().scale, 0);
-    feed(*w, {window_event(SDL_WINDOWEVENT_RESTORED)});
+    got = feed(*w, {window_event(SDL_WINDOWEVENT_RESTORED), window_event(SDL_WINDOWEVENT_SHOWN)});
+    ASSERT_EQ(got.size(), 2u) << "shown once";
+    EXPECT_EQ(got[0].kind, window::InputEvent::SHOWN);
     EXPECT_FALSE(w->minimised());
+    EXPECT_FALSE(w->hidden());
     EXPECT_NEAR(w->layout().scale, 0.5f, 1e-6);
+}
+
+TEST(Window, AHiddenWindowShowsAgainWhenItIsDrawnOn) {
+    window::Window* w = headless_window();
+    ASSERT_NE(w, nullptr);
+    // Unmapped, then restored by a path that brings no RESTORED, only the request to redraw.
+    auto got = feed(*w, {window_event(SDL_WINDOWEVENT_HIDDEN), window_event(SDL_WINDOWEVENT_MINIMIZED)});
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].kind, window::InputEvent::HIDDEN);
+    EXPECT_EQ(std::count_if(got.begin(), got.end(),
+                            [](const auto& e) { return e.kind == window::InputEvent::HIDDEN; }),
+              1);
+    got = feed(*w, {window_event(SDL_WINDOWEVENT_EXPOSED)});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, window::InputEvent::SHOWN);
+    EXPECT_FALSE(w->hidden());
+    EXPECT_FALSE(w->minimised());
 }
 
 }  // namespace
