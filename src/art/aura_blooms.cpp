@@ -2,6 +2,7 @@
 #include "art/aura_styles.h"
 #include "art/disc.h"
 #include "art/glow.h"
+#include "art/mesh.h"
 #include "art/shapes.h"
 
 namespace Aura {
@@ -23,7 +24,7 @@ void lens(const StylePaint& p, double theta, double r, double l, double hw, art:
         const double u = j / 8.0;
         pts.push_back(mid + d * f(art::lerp(-l / 2, l / 2, u)) - n * f(hw * std::sin(art::PI * u)));
     }
-    if (colour.a > 0.0f) p.ci.draw_colored_polygon(std::move(pts), colour);
+    Shine::fill_convex(p.ci, std::move(pts), {colour});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "art/disc.h"
 #include "art/glow.h"
 #include "art/light.h"
+#include "art/mesh.h"
 #include "art/shapes.h"
 
 namespace Aura {
@@ -23,7 +24,7 @@ void diya(const StylePaint& p) {
             const double u = art::PI * j / 8;
             bowl.push_back(at + n * f(std::cos(u) * 1.7 * w) - d * f(std::sin(u) * 1.05 * w));
         }
-        p.ci.draw_colored_polygon(std::move(bowl), p.k(p.c1()));
+        Shine::fill_convex(p.ci, std::move(bowl), {p.k(p.c1())});
         p.ci.draw_line(at - n * f(1.7 * w), at + n * f(1.7 * w), p.k(p.c0()), f(0.35 * w));
         Shine::flame(p.ci, at + d * f(0.1 * w), d, w * (3 + fl), 1.35 * w,
                      p.k(art::rgb(1.0, 0.55, 0.15), 0.95), p.k(art::rgb(1.0, 0.95, 0.65)),
@@ -76,8 +77,7 @@ void stripes(const StylePaint& p) {
             one.push_back(p.at(ang + half, r));
             other.push_back(p.at(ang - half, r));
         }
-        one.insert(one.end(), other.rbegin(), other.rend());
-        p.ci.draw_colored_polygon(std::move(one), p.k(p.c1(), 0.93));
+        Shine::fill_strip(p.ci, std::move(one), std::move(other), p.k(p.c1(), 0.93));
     }
     for (double side : {-1.0, 1.0}) p.circle(rb + side * 1.42 * w, p.k(gold, 0.95), 0.24 * w, 96);
     for (int i = 0; i < 10; ++i) {

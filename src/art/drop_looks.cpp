@@ -3,6 +3,7 @@
 #include "art/disc.h"
 #include "art/drop_impact.h"
 #include "art/glow.h"
+#include "art/mesh.h"
 #include "art/pictures.h"
 #include "art/spark.h"
 #include "content/score/looks.h"
@@ -114,8 +115,8 @@ void petals(const Layer& l) {
         }
         // Both sides share the tips, so the lens has 16 points.
         one.insert(one.end(), other.rbegin() + 1, other.rend() - 1);
-        l.ci.draw_colored_polygon(std::move(one),
-                                  art::rgb(1.0, 0.62 + 0.2 * _h(i, l.seed + 1), 0.8, 0.92 * l.fade));
+        Shine::fill_convex(l.ci, std::move(one),
+                           {art::rgb(1.0, 0.62 + 0.2 * _h(i, l.seed + 1), 0.8, 0.92 * l.fade)});
         l.ci.draw_line(p - d * f(0.7 * len), p + d * f(0.7 * len), art::rgb(1.0, 0.92, 0.95, 0.6 * l.fade),
                        1.2f);
     }
@@ -186,9 +187,9 @@ void nacrebloom(const Layer& l) {
         const Vec2 d = art::dir(a), n = art::normal_of(d);
         const Vec2 p = l.c + d * f(l.s * art::lerp(0.5, 2.1, l.out));
         const float along = f(0.36 * l.s), across = f(0.45 * 0.36 * l.s);
-        l.ci.draw_colored_polygon(
-            {p + d * along, p + n * across, p - d * along, p - n * across},
-            alpha(art::toward(_nacre(1.5 * l.t + 0.9 * i), art::WHITE, 0.15), 0.95 * l.fade));
+        Shine::fill_convex(
+            l.ci, {p + d * along, p + n * across, p - d * along, p - n * across},
+            {alpha(art::toward(_nacre(1.5 * l.t + 0.9 * i), art::WHITE, 0.15), 0.95 * l.fade)});
     }
     for (int i = 0; i < 4; ++i)
         _dot(l.ci, l.c + art::dir(1.7 * i + l.seed) * f(1.4 * l.s * l.out), 0.08 * l.s,

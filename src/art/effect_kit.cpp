@@ -4,6 +4,7 @@
 
 #include "art/disc.h"
 #include "art/light.h"
+#include "art/mesh.h"
 #include "art/pictures.h"
 
 namespace Bazaar {
@@ -31,7 +32,7 @@ void _ellipse(render::CanvasItem& ci, art::Vec2 p, double rx, double ry, art::Co
         const double u = art::TAU * j / 14;
         pts.push_back(p + art::Vec2{art::f(std::cos(u) * rx), art::f(std::sin(u) * ry)});
     }
-    ci.draw_colored_polygon(std::move(pts), colour);
+    Shine::fill_convex(ci, std::move(pts), {colour});
 }
 
 art::Color _nacre(double t) {

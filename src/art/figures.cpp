@@ -40,7 +40,7 @@ void leaf(render::CanvasItem& ci, Vec2 p, Vec2 d, double l, double w, Color colo
         pts.push_back(p + d * f(l * (u - 0.5)) - n * f(w / 2 * std::sin(art::PI * u)));
         cols.push_back(lit(colour, -0.2 + 0.2 * u));
     }
-    ci.draw_polygon(std::move(pts), std::move(cols));
+    fill_convex(ci, std::move(pts), std::move(cols));
     if (rib.a > 0.0f) ci.draw_line(p - d * f(0.42 * l), p + d * f(0.42 * l), rib, f(std::max(0.8, 0.12 * w)));
 }
 
@@ -81,7 +81,7 @@ void _oval(render::CanvasItem& ci, Vec2 c, Vec2 d, double a, double b, Color col
         const double u = art::TAU * j / 14;
         pts.push_back(c + d * f(std::cos(u) * a) + n * f(std::sin(u) * b));
     }
-    ci.draw_colored_polygon(std::move(pts), colour);
+    fill_convex(ci, std::move(pts), {colour});
 }
 
 void feather(render::CanvasItem& ci, Vec2 root, Vec2 d, double l, double w, Color vane, Color shaft,

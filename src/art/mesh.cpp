@@ -21,6 +21,28 @@ void tris(render::CanvasItem& ci, std::vector<art::Vec2> points, std::vector<art
     ci.draw_triangles(std::move(points), std::move(colours), {}, std::move(indices));
 }
 
+void fill_convex(render::CanvasItem& ci, std::vector<art::Vec2> points, std::vector<art::Color> colours) {
+    const auto n = static_cast<std::int32_t>(points.size());
+    if (n < 3 || colours.empty()) return;
+    if (colours.size() == 1 && colours[0].a <= 0.0f) return;
+    std::vector<std::int32_t> idx;
+    idx.reserve(static_cast<std::size_t>(3 * (n - 2)));
+    for (std::int32_t i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, i, i + 1});
+    ci.draw_triangles(std::move(points), std::move(colours), {}, std::move(idx));
+}
+
+void fill_strip(render::CanvasItem& ci, std::vector<art::Vec2> one, std::vector<art::Vec2> other,
+                art::Color colour) {
+    const auto n = static_cast<std::int32_t>(std::min(one.size(), other.size()));
+    if (n < 2 || colour.a <= 0.0f) return;
+    one.resize(static_cast<std::size_t>(n));
+    one.insert(one.end(), other.begin(), other.begin() + n);
+    std::vector<std::int32_t> idx;
+    for (std::int32_t i = 0; i + 1 < n; ++i)
+        idx.insert(idx.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
+    ci.draw_triangles(std::move(one), {colour}, {}, std::move(idx));
+}
+
 std::vector<art::Vec2> rrect(Rect2 box, double rad, double d, int n) {
     n = std::max(n, 1);
     const double x0 = box.pos.x - d, y0 = box.pos.y - d;

@@ -165,12 +165,13 @@ TEST(AuraStyles, TheFirstStripeRunsFromOutsideTheBandInward) {
     render::CanvasItem ci;
     const art::Color c0{1, 0.6f, 0.2f, 1};
     Aura::stripes({ci, C, RR, W, 0, 1, {c0, c0, c0, c0}, 3});
-    const auto polys = all_of<render::PolygonCmd>(ci);
-    ASSERT_EQ(polys.size(), 16u);
-    const auto& first = polys[0].points;
-    ASSERT_EQ(first.size(), 12u);
+    const auto strips = all_of<render::TrianglesCmd>(ci);
+    ASSERT_EQ(strips.size(), 16u);
+    const auto& first = strips[0].points;
+    ASSERT_EQ(first.size(), 12u) << "six stations on each side";
     EXPECT_NEAR((first[0] - C).length(), RR + 1.9 * W, 1e-2);
     EXPECT_NEAR((first[5] - C).length(), RR - 0.4 * W, 1e-2);
+    EXPECT_NEAR((first[5] - first[11]).length(), 2 * 1.05 * W * 0.1, 1e-2) << "a tenth of its width at the tip";
 }
 
 TEST(AuraStyles, RainFlashesOnlyNearTheTopOfItsCycle) {
@@ -196,7 +197,7 @@ TEST(AuraStyles, StitchWithTwoColoursTakesTheCreamAndTurquoiseFallbacks) {
     Aura::draw(ci, C, RR, W, 0, 1, a);
     const art::Color cream = art::alpha(art::hex("#FFF4E0"), 0.95);
     int creams = 0;
-    for (const auto& p : all_of<render::PolygonCmd>(ci))
+    for (const auto& p : all_of<render::TrianglesCmd>(ci))
         creams += p.colors.size() == 1 && p.colors[0] == cream;
     EXPECT_EQ(creams, 8);
     int gems = 0;
