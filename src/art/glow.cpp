@@ -1,12 +1,12 @@
 #include "art/glow.h"
 
-#include <optional>
+#include "art/square_texture.h"
 
 namespace Shine {
 
 namespace {
-std::optional<render::Texture>& cached() {
-    static std::optional<render::Texture> t;
+SquareTexture& cached() {
+    static SquareTexture t(GLOW_SIDE, build_glow);
     return t;
 }
 }  // namespace
@@ -26,19 +26,16 @@ std::vector<std::uint8_t> build_glow() {
 }
 
 const render::Texture& glow_tex() {
-    auto& t = cached();
-    if (!t) t = render::Texture::from_pixels(GLOW_SIDE, GLOW_SIDE, build_glow(), true);
-    return *t;
+    return cached().get();
 }
 
 void release_glow() {
-    cached().reset();
+    cached().release();
 }
 
 void glow(render::CanvasItem& ci, art::Vec2 centre, double r, art::Color colour) {
     if (colour.a <= 0.003f || r <= 0.5) return;
-    const float s = art::f(r);
-    ci.draw_texture_rect(glow_tex(), {{centre.x - s, centre.y - s}, {2 * s, 2 * s}}, colour);
+    ci.draw_texture_rect(glow_tex(), square(centre, r), colour);
 }
 
 }  // namespace Shine

@@ -1,14 +1,15 @@
 #include "art/spark.h"
 
 #include <array>
-#include <optional>
+
+#include "art/square_texture.h"
 
 namespace Shine {
 
 namespace {
 
-std::optional<render::Texture>& cached() {
-    static std::optional<render::Texture> t;
+SquareTexture& cached() {
+    static SquareTexture t(SPARK_SIDE, build_spark);
     return t;
 }
 
@@ -63,19 +64,16 @@ std::vector<std::uint8_t> build_spark() {
 }
 
 const render::Texture& spark_tex() {
-    auto& t = cached();
-    if (!t) t = render::Texture::from_pixels(SPARK_SIDE, SPARK_SIDE, build_spark(), true);
-    return *t;
+    return cached().get();
 }
 
 void release_spark() {
-    cached().reset();
+    cached().release();
 }
 
 void spark(render::CanvasItem& ci, art::Vec2 p, double s, art::Color colour) {
     if (colour.a <= 0.01f || s <= 0.3) return;
-    const float h = art::f(s);
-    ci.draw_texture_rect(spark_tex(), {{p.x - h, p.y - h}, {2 * h, 2 * h}}, colour);
+    ci.draw_texture_rect(spark_tex(), square(p, s), colour);
 }
 
 }  // namespace Shine
