@@ -132,7 +132,7 @@ SessionSetup session_setup(Stage& stage, const Options& o) {
     setup.level = o.level;
     setup.args = o.args;
     setup.table.shader_dir = o.shader_dir;
-    setup.table.font = stage.fonts->font({"Noto Sans", 700});
+    setup.fonts = stage.fonts.get();
     setup.table.screen = render::Vec2{window::LOGICAL_W, window::LOGICAL_H};
     setup.table.win = {float(stage.win->pixel_width()), float(stage.win->pixel_height())};
     const char* vm = std::getenv("VM_OPENING");
@@ -173,7 +173,8 @@ int run_match(Stage& stage, const Options& o) {
     bool running = true;
     while (running) {
         for (const window::InputEvent& e : stage.win->poll()) {
-            if (e.kind == window::InputEvent::QUIT || e.kind == window::InputEvent::BACK)
+            // Closing the window quits; Escape is the game's back key.
+            if (e.kind == window::InputEvent::QUIT)
                 running = false;
             else
                 session.route(e);
