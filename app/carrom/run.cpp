@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "carrom/demo_canvas.h"
+#include "carrom/demo_toolkit.h"
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
 #include "game/auto_match.h"
@@ -66,7 +67,10 @@ render::CanvasItem& touch_marker(render::Scene& scene) {
 }
 
 int run_demo(Stage& stage, const Options& o) {
-    build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
+    if (o.demo == "toolkit")
+        build_demo_toolkit(stage.scene, *stage.fonts);
+    else
+        build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
     std::string error;
     if (o.headless || !o.screenshot.empty()) {
         draw_frame(stage);
