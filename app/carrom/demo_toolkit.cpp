@@ -67,7 +67,7 @@ void gallery(hud::Ui& ui) {
     hud::stake_plate(ui, {540, 1140}, 560, 5000000);
 
     // Every text role, and figures in both forms.
-    float y = 1260;
+    float y = 1200;
     const struct {
         Face f;
         const char* name;
@@ -79,10 +79,10 @@ void gallery(hud::Ui& ui) {
                  {Face::CAPS, "SMALL CAPITALS 16", 16},
                  {Face::SERIF_CAPS, "SERIF CAPITALS 30", 30}};
     for (const auto& r : roles) {
+        y += std::max(54.0f, 1.3f * float(r.size));
         hud::text(ui, r.f, {60, y}, r.name, r.size, hud::CREAM);
-        y += std::max(54.0f, 1.45f * float(r.size));
     }
-    hud::gold(ui, Face::SANS_BOLD, {60, y + 20}, hud::num(12345) + "  ·  " + hud::num_full(1234567), 44);
+    hud::gold(ui, Face::SANS_BOLD, {60, y + 80}, hud::num(12345) + "  ·  " + hud::num_full(1234567), 44);
 
     // A card over its veil.
     ui.screen_t = 9;
