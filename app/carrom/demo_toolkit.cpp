@@ -20,7 +20,9 @@ using hud::Rect2;
 using hud::Vec2;
 using render::Align;
 
-void gallery(hud::Ui& ui) {
+}  // namespace
+
+void draw_toolkit_sheet(hud::Ui& ui) {
     ui.cv->draw_rect({{0, 0}, ui.screen}, hud::hex(0x0C2C27));
     ui.buttons.clear();
     hud::text(ui, Face::SERIF, {0, 110}, "Toolkit", 64, hud::BRASS, Align::CENTER, ui.screen.x);
@@ -101,7 +103,6 @@ void gallery(hud::Ui& ui) {
     hud::modal_button(ui, {{-280, 80}, {560, 104}}, "leave", "Leave the game", false);
     hud::modal_end(ui);
 }
-}  // namespace
 
 void build_demo_toolkit(render::Scene& scene, text::FontCollection& fonts) {
     auto ui = std::make_shared<hud::Ui>();
@@ -113,7 +114,7 @@ void build_demo_toolkit(render::Scene& scene, text::FontCollection& fonts) {
     item.set_draw([ui](render::CanvasItem& ci) {
         ui->cv = &ci;
         hud::xreset(*ui);
-        gallery(*ui);
+        draw_toolkit_sheet(*ui);
     });
     item.queue_redraw();
 }

@@ -276,7 +276,7 @@ void toggle_switch(Ui& ui, Rect2 r, std::string_view key, bool on) {
     const Vec2 kc{x0 + (x1 - x0) * pos, in.pos.y + in.size.y / 2};
     fill_disc(ui, kc + Vec2{0, 3}, kr, {0, 0, 0, 0.45f});
     orbel(ui, kc, kr, 0.3f * pos);
-    ui.cv->draw_arc(kc, kr, 0, 2 * PI, 32, hex(0xB8893A, 0.9f), 1.5f);
+    ui.cv->draw_arc(kc, kr, 0, 2 * PI, 24, hex(0xB8893A, 0.9f), 1.5f);
 }
 
 void segment(Ui& ui, Rect2 r, std::string_view key, const std::vector<SegmentOption>& options, int at_i) {

@@ -22,8 +22,9 @@ Color colour_of(std::string_view hexs, Color fallback) {
     return render::Color::from_hex(hexs).value_or(fallback);
 }
 
+// Fewer segments for small arcs: a bead of radius 10 needs no 24.
 void arc(Ui& ui, Vec2 c, float r, float a0, float a1, Color col, float w, int seg = 24) {
-    if (ui.cv) ui.cv->draw_arc(c, r, a0, a1, seg, col, w);
+    if (ui.cv) ui.cv->draw_arc(c, r, a0, a1, std::clamp(int(r * 0.6f), 8, seg), col, w);
 }
 
 render::Texture make_spark() {

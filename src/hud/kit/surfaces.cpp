@@ -1,5 +1,6 @@
 #include "hud/kit/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -34,7 +35,7 @@ const render::Texture& glow_texture(Ui& ui) {
 }
 
 void ring(Ui& ui, Vec2 c, float r, float w, Color col, float from = 0, float to = 2 * PI, int seg = 48) {
-    if (ui.cv) ui.cv->draw_arc(c, r, from, to, seg, col, w);
+    if (ui.cv) ui.cv->draw_arc(c, r, from, to, std::clamp(int(r * 0.9f), 12, seg), col, w);
 }
 }  // namespace
 
@@ -51,7 +52,9 @@ const render::StyleBox& box(Ui& ui, std::string_view key, Color bg, Color border
     b.border = border;
     b.border_width = bw;
     b.corner_radius = radius;
-    b.corner_detail = 12;
+    // Twelve segments a corner for the large radii of cards; small corners need far fewer, and
+    // every segment costs vertices in each of the box's rings.
+    b.corner_detail = std::clamp(int(std::ceil(radius / 4)), 2, 12);
     b.antialiased = true;
     if (glow_size > 0) {
         b.shadow = glow;
