@@ -34,10 +34,11 @@ struct Stage {
 };
 
 std::vector<std::string> labels() {
-    const char* words[] = {"Rafi", "Shoot again", "Your turn", "Queen covered", "3 to go", "Adaptive",
-                           "Leave the game", "মোহাম্মদ", "محمد", "Patron of Dhaka"};
+    const char* words[] = {"Rafi",     "Shoot again",    "Your turn", "Queen covered", "3 to go",
+                           "Adaptive", "Leave the game", "মোহাম্মদ",   "محمد",          "Patron of Dhaka"};
     std::vector<std::string> out;
-    for (int i = 0; i < STRINGS; ++i) out.push_back(std::string(words[i % 10]) + " " + std::to_string(i % 37));
+    for (int i = 0; i < STRINGS; ++i)
+        out.push_back(std::string(words[i % 10]) + " " + std::to_string(i % 37));
     return out;
 }
 

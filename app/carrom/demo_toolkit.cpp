@@ -60,8 +60,8 @@ void draw_toolkit_sheet(hud::Ui& ui) {
     hud::orbel(ui, {680, 960}, 26);
     hud::gold_coin(ui, {770, 960}, 26);
     hud::lock(ui, {880, 965}, 30, hud::BRASS);
-    const std::array<std::string, 3> white{"#FFF4DC", "#E8CFA0", "#B48A52"}, black{"#6B6B6B", "#2B2B2B", "#111111"},
-        queen{"#FFC0B0", "#E0463A", "#9C1E18"};
+    const std::array<std::string, 3> white{"#FFF4DC", "#E8CFA0", "#B48A52"},
+        black{"#6B6B6B", "#2B2B2B", "#111111"}, queen{"#FFC0B0", "#E0463A", "#9C1E18"};
     hud::coin(ui, {640, 1040}, 22, 'w', white);
     hud::coin(ui, {700, 1040}, 22, 'b', black);
     hud::coin(ui, {760, 1040}, 22, 'q', queen);
@@ -97,8 +97,8 @@ void draw_toolkit_sheet(hud::Ui& ui) {
     const Rect2 r{{-410, -300}, {820, 600}};
     hud::board_card(ui, r);
     hud::text(ui, Face::SERIF, {-410, -200}, "Paused", 64, hud::BRASS, Align::CENTER, 820);
-    hud::text(ui, Face::SANS, {-410, -130}, "The card frame, its title and buttons", 26, hud::MUTED, Align::CENTER,
-              820);
+    hud::text(ui, Face::SANS, {-410, -130}, "The card frame, its title and buttons", 26, hud::MUTED,
+              Align::CENTER, 820);
     hud::modal_button(ui, {{-280, -60}, {560, 104}}, "resume", "Resume", true);
     hud::modal_button(ui, {{-280, 80}, {560, 104}}, "leave", "Leave the game", false);
     hud::modal_end(ui);

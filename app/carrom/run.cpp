@@ -240,7 +240,8 @@ int run(const Options& options) {
         if (auto dir = files::user_data_dir()) {
             o.data_dir = *dir;
         } else {
-            std::fprintf(stderr, "carrom: no user data folder (set HOME or --data); progress is kept in memory\n");
+            std::fprintf(stderr,
+                         "carrom: no user data folder (set HOME or --data); progress is kept in memory\n");
         }
     }
     SessionSetup check;

@@ -85,7 +85,7 @@ class TableWiring final : public table_view::TableHost {
     table_view::TableOverlays _overlays;
     table_view::TableInput _input{*this};
     table_view::FrameProbe _probe;
-    double _fps = 60;  // frames a second, smoothed
+    double _fps = 60;                     // frames a second, smoothed
     render::CanvasItem* _rail = nullptr;  // the slider under the board, until the HUD draws it
     std::unique_ptr<table_view::Opening> _opening;
     table_view::TableLayout _lay;

@@ -12,8 +12,8 @@ namespace {
 // The cards drawn while they slide away; the others simply go.
 constexpr std::string_view LEAVING_DRAWN[] = {"pause", "settings", "over", "guide", "practice", "piece"};
 // Screens whose card takes every tap from the match overlay under it.
-constexpr std::string_view CARD_ONLY[] = {"pause", "replay", "settings", "over",    "search", "waiting",
-                                          "account", "field", "merge",   "confirm", "player", "update"};
+constexpr std::string_view CARD_ONLY[] = {"pause",   "replay", "settings", "over",    "search", "waiting",
+                                          "account", "field",  "merge",    "confirm", "player", "update"};
 
 template <class List>
 bool in(const List& list, std::string_view s) {
@@ -85,7 +85,8 @@ void HudFrame::_draw_card(render::CanvasItem& ci) {
 void HudFrame::_draw_lobby_branch() {
     const auto t0 = std::chrono::steady_clock::now();
     if (!is_sheet(ui.screen_name) && lobby) lobby();
-    const double cost = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double cost =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     home_ms += 0.2 * (cost - home_ms);
     if (ui.screen_name != "home") {
         ui.buttons.clear();

@@ -15,7 +15,8 @@ constexpr double BZSHOW_IDLE_MS = 60000;
 constexpr double OVER_S = 2.6;
 }  // namespace
 
-HudFrame::HudFrame(render::Scene& scene, render::CanvasItem& parent, text::FontCollection* fonts, sound::Sfx* sfx)
+HudFrame::HudFrame(render::Scene& scene, render::CanvasItem& parent, text::FontCollection* fonts,
+                   sound::Sfx* sfx)
     : _scene(scene), _cues(sfx) {
     if (fonts) ui.fonts = Fonts(*fonts);
     ui.scene = &scene;
@@ -135,7 +136,8 @@ double HudFrame::intro_len() const {
 }
 
 bool HudFrame::tracking() const {
-    return ui.swipe_x != 0 || venue_dx != 0 || venue_dy != 0 || ui.card_dy != 0 || way_dx != 0 || scroll_v != 0;
+    return ui.swipe_x != 0 || venue_dx != 0 || venue_dy != 0 || ui.card_dy != 0 || way_dx != 0 ||
+           scroll_v != 0;
 }
 
 bool HudFrame::animating() const {

@@ -161,7 +161,8 @@ void HudFrame::step(double delta) {
 
     const double live_to = game && game->animated() && !game->still() ? 1 : 0;
     if (_live != live_to || live_to == 1) {
-        _live = live_to > _live ? std::min(live_to, _live + 1.5 * delta) : std::max(live_to, _live - 1.5 * delta);
+        _live =
+            live_to > _live ? std::min(live_to, _live + 1.5 * delta) : std::max(live_to, _live - 1.5 * delta);
         ui.art_t += delta;
         _amb_t += delta;
         if (ambient_screen(s) && (home_ms < SLOW_MS || _amb_t >= AMBIENT_GAP)) {
@@ -193,7 +194,8 @@ void HudFrame::step(double delta) {
         }
         int& n = shown[it->side];
         int cap = game ? game->per() : 9;
-        if (game && game->state()) cap = std::min(cap, int(game->state()->sunk[std::size_t(it->side)].size()));
+        if (game && game->state())
+            cap = std::min(cap, int(game->state()->sunk[std::size_t(it->side)].size()));
         n = std::min(n + 1, std::max(n, cap));
         pop[it->side] = POP_S;
         it = flyers.erase(it);

@@ -140,7 +140,10 @@ bool HudFrame::handle(std::string_view name) {
     }
     if (name.starts_with("kituse:")) {
         const std::string id(after(name, "kituse:"));
-        const std::string_view pick = kit_kind == "striker" ? "s" : kit_kind == "coins" ? "c" : kit_kind == "aura" ? "a" : "";
+        const std::string_view pick = kit_kind == "striker" ? "s"
+                                      : kit_kind == "coins" ? "c"
+                                      : kit_kind == "aura"  ? "a"
+                                                            : "";
         if (!pick.empty()) emit("pick:" + std::string(pick) + ":" + id);
         redraw();
         return true;

@@ -166,7 +166,8 @@ class HudFrame final : public Hud {
     std::string side_nav;
     bool play_pick = false;
     std::string venue_browse;
-    std::string me_tab = "record", rec_scope = "buddies", acc_tab, pins_grp, coll_tab = "strikers", coll_filter;
+    std::string me_tab = "record", rec_scope = "buddies", acc_tab, pins_grp, coll_tab = "strikers",
+                coll_filter;
     std::string kit_kind, scene_id, info_key, bazaar_kind = "drop", tune_id;
     std::string preview_s, preview_c, preview_b, preview_v, preview_a;
     int pin_card = -1;

@@ -6,7 +6,7 @@
 namespace hud {
 
 namespace {
-//                                           card   home   outside sheet
+// name, then: a card, a home card, a tap outside goes back, a sheet.
 constexpr std::array<ScreenRow, 35> SCREENS{{
     {"home"},
     {"play"},
@@ -45,9 +45,9 @@ constexpr std::array<ScreenRow, 35> SCREENS{{
     {"howto", true, true, true, false},
 }};
 
-constexpr std::string_view BLOCK_PRESS[] = {"home",    "pause", "settings", "guide",   "replay", "over",
-                                            "search",  "waiting", "account", "field",  "merge",  "confirm",
-                                            "player",  "update", "friend",   "start"};
+constexpr std::string_view BLOCK_PRESS[] = {"home",   "pause",   "settings", "guide", "replay", "over",
+                                            "search", "waiting", "account",  "field", "merge",  "confirm",
+                                            "player", "update",  "friend",   "start"};
 }  // namespace
 
 const ScreenRow* screen_row(std::string_view name) {

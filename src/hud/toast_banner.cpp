@@ -48,7 +48,8 @@ void HudFrame::_draw_toast(double at_y) {
     const Rect2 body{{-w / 2, -TOAST_H / 2}, {w, TOAST_H}};
     ui.cv->draw_style_box(box(ui, "toast-shadow", {0, 0, 0, 0.3f * a}, render::TRANSPARENT, 0, 34),
                           {body.pos + Vec2{0, 5}, body.size});
-    ui.cv->draw_style_box(box(ui, "toast", {0.02f, 0.08f, 0.07f, 0.88f * a}, at(BRASS, 0.6f * a), 2, 34), body);
+    ui.cv->draw_style_box(box(ui, "toast", {0.02f, 0.08f, 0.07f, 0.88f * a}, at(BRASS, 0.6f * a), 2, 34),
+                          body);
     text(ui, Face::SANS, {-w / 2 + 30, 11}, fc.s, fc.size, at(BRASS, a), render::Align::CENTER, w - 60);
     xform(ui, {0, 0});
     ui.screen_space = was;
@@ -79,12 +80,12 @@ void HudFrame::_draw_banner() {
                           r);
     // A title too wide for the banner is fitted; serif text never shrinks by itself.
     const FitCut title = fit_cut(ui, Face::SERIF, b.title, 72, BANNER_W - 60);
-    text(ui, Face::SERIF, {r.pos.x, r.pos.y + (two ? 82.0f : 80.0f)}, title.s, title.size, times_alpha(tn.text, a),
-         render::Align::CENTER, BANNER_W);
+    text(ui, Face::SERIF, {r.pos.x, r.pos.y + (two ? 82.0f : 80.0f)}, title.s, title.size,
+         times_alpha(tn.text, a), render::Align::CENTER, BANNER_W);
     if (two) {
         const FitCut sub = fit_cut(ui, Face::SANS, b.sub, 31, BANNER_W - 60);
-        text(ui, Face::SANS, {r.pos.x, r.pos.y + 136}, sub.s, sub.size, times_alpha(MUTED, a), render::Align::CENTER,
-             BANNER_W);
+        text(ui, Face::SANS, {r.pos.x, r.pos.y + 136}, sub.s, sub.size, times_alpha(MUTED, a),
+             render::Align::CENTER, BANNER_W);
     }
     xform(ui, {0, 0});
 }
@@ -109,12 +110,14 @@ void HudFrame::_draw_floats() {
         const float s = 0.7f + 0.3f * popk;
         xform(ui, {x, y}, 0, {s, s});
         const Rect2 r{{-w / 2, -h / 2}, {w, h}};
-        ui.cv->draw_style_box(box(ui, "float", {0.02f, 0.06f, 0.06f, 0.82f * a}, times_alpha(col, 0.55f * a), 2, h / 2,
-                                  {0, 0, 0, 0.35f * a}, 10),
+        ui.cv->draw_style_box(box(ui, "float", {0.02f, 0.06f, 0.06f, 0.82f * a}, times_alpha(col, 0.55f * a),
+                                  2, h / 2, {0, 0, 0, 0.35f * a}, 10),
                               r);
-        text_at(ui, Face::SERIF, {r.pos.x, r.pos.y + 62}, f.text, 58, times_alpha(col, a), render::Align::CENTER, w);
+        text_at(ui, Face::SERIF, {r.pos.x, r.pos.y + 62}, f.text, 58, times_alpha(col, a),
+                render::Align::CENTER, w);
         if (!label.empty())
-            text_at(ui, Face::CAPS, {r.pos.x, r.pos.y + 94}, label, 21, at(CREAM, 0.85f * a), render::Align::CENTER, w);
+            text_at(ui, Face::CAPS, {r.pos.x, r.pos.y + 94}, label, 21, at(CREAM, 0.85f * a),
+                    render::Align::CENTER, w);
         xform(ui, {0, 0});
     }
 }

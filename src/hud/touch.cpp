@@ -64,7 +64,8 @@ std::string HudFrame::_zone(Vec2 p) const {
     if (s == "home" && tune_id.empty() && !tabs_r.has_point(p) && !head.has_point(p)) {
         Ui copy = ui;
         const PageGeom g = page_geom(copy, float(PLAY_H));
-        const Rect2 hz{g.centre + (hero_zone.pos - Vec2{0, float(PLAY_H) / 2}) * g.scale, hero_zone.size * g.scale};
+        const Rect2 hz{g.centre + (hero_zone.pos - Vec2{0, float(PLAY_H) / 2}) * g.scale,
+                       hero_zone.size * g.scale};
         if (ui.nav == "play" && play_pick && hz.has_point(p)) return "hero";
         if (ui.nav == "play" && play_pick && p.y >= hz.pos.y && p.y < hz.end().y) return "pickside";
         return "page";
@@ -178,16 +179,23 @@ void HudFrame::swipe(ScreenPoint at) {
     const bool vertical = ay > far && ay > 1.3f * ax;
     const std::string& nav = ui.nav;
     if (_sw_mode.empty()) {
-        const bool scrolling_page = nav == "me" || nav == "standings" || (nav == "collection" && _sw0.y > gwin_top);
+        const bool scrolling_page =
+            nav == "me" || nav == "standings" || (nav == "collection" && _sw0.y > gwin_top);
         if (_sw_zone == "hero") {
-            if (sideways) _sw_mode = "venue";
-            else if (upward) _sw_mode = "venue-up";
+            if (sideways)
+                _sw_mode = "venue";
+            else if (upward)
+                _sw_mode = "venue-up";
         } else if (_sw_zone == "page") {
-            if (sideways) _sw_mode = "tabs";
-            else if (vertical && ui.scroll_max > 0 && scrolling_page) _sw_mode = "scroll";
+            if (sideways)
+                _sw_mode = "tabs";
+            else if (vertical && ui.scroll_max > 0 && scrolling_page)
+                _sw_mode = "scroll";
         } else if (_sw_zone == "pickside") {
-            if (sideways) _sw_mode = "venue";
-            else if (vertical && ui.scroll_max > 0 && (nav == "me" || nav == "standings")) _sw_mode = "scroll";
+            if (sideways)
+                _sw_mode = "venue";
+            else if (vertical && ui.scroll_max > 0 && (nav == "me" || nav == "standings"))
+                _sw_mode = "scroll";
         } else if (_sw_zone == "card") {
             if (downward) _sw_mode = "card-down";
         } else if (_sw_zone == "bzgrid") {
@@ -242,7 +250,8 @@ void HudFrame::_slide_end(Vec2 p) {
     if (mode == "bzscroll") bz_v = -_fv.y;
     const double w = ui.screen.x;
     if (mode == "venue") {
-        const bool goes = std::abs(venue_dx) > 0.2 * CARD_STEP || (std::abs(d.x) > 0.05 * w && std::abs(d.x) / ms > 0.6);
+        const bool goes =
+            std::abs(venue_dx) > 0.2 * CARD_STEP || (std::abs(d.x) > 0.05 * w && std::abs(d.x) / ms > 0.6);
         if (goes) emit(d.x < 0 ? "venue:next" : "venue:prev");
     } else if (mode == "venue-up") {
         if (venue_dy < -90 / k || -d.y / ms > 0.6) {

@@ -74,11 +74,12 @@ void OnlineScreens::foot_button(Rect2 r, std::string_view name, std::string_view
     const Color g = hud::times_alpha(hud::ICON_GOLD, alpha);
     if (icon == "menu") {
         for (int i = -1; i <= 1; ++i)
-            ui.cv->draw_line(c + Vec2{-0.4f * rad, 0.28f * rad * float(i)}, c + Vec2{0.4f * rad, 0.28f * rad * float(i)},
-                             g, 3.5f);
+            ui.cv->draw_line(c + Vec2{-0.4f * rad, 0.28f * rad * float(i)},
+                             c + Vec2{0.4f * rad, 0.28f * rad * float(i)}, g, 3.5f);
     } else {
         ui.cv->draw_arc(c, 0.42f * rad, 0, 2 * PI, 32, g, 3);
-        ui.cv->draw_polyline({c + Vec2{-0.2f, 0.36f} * rad, c + Vec2{-0.3f, 0.6f} * rad, c + Vec2{0.05f, 0.4f} * rad}, g, 3);
+        ui.cv->draw_polyline(
+            {c + Vec2{-0.2f, 0.36f} * rad, c + Vec2{-0.3f, 0.6f} * rad, c + Vec2{0.05f, 0.4f} * rad}, g, 3);
     }
 }
 

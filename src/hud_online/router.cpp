@@ -2,7 +2,8 @@
 
 namespace hud_online {
 
-OnlineScreens::OnlineScreens(hud::HudFrame& hud, OpenUrl open_url) : _hud(hud), _open_url(std::move(open_url)) {
+OnlineScreens::OnlineScreens(hud::HudFrame& hud, OpenUrl open_url)
+    : _hud(hud), _open_url(std::move(open_url)) {
     _hud.set_online(this);
 }
 

@@ -4,8 +4,8 @@
 
 #include "carrom/scenes.h"
 #include "hud/kit/controls.h"
-#include "platform/render/recording_renderer.h"
 #include "physics/seats.h"
+#include "platform/render/recording_renderer.h"
 
 namespace {
 
@@ -167,7 +167,9 @@ TEST_F(ScriptedMatch, EscapeReachesTheGamesBackKey) {
 
 TEST_F(ScriptedMatch, TheHudTakesTouchesOnItsControlsBeforeTheTable) {
     bool tapped = false;
-    session->hud().match.foot = [&] { hud::add_area(session->hud().ui, {{0, 2200}, {200, 100}}, "x", false); };
+    session->hud().match.foot = [&] {
+        hud::add_area(session->hud().ui, {{0, 2200}, {200, 100}}, "x", false);
+    };
     session->hud().on_action([&](const std::string& n) { tapped = n == "x"; });
     session->hud().redraw();
     render::RecordingRenderer r;

@@ -17,9 +17,10 @@ TEST(GlyphAtlas, FortyCardEntrancesAndExitsCauseNoReset) {
     rig.hud.screens["pause"] = [&rig, &ui] {
         hud::dim(ui, 1);
         const render::Rect2 r = hud::modal(ui, 900);
-        hud::text(ui, hud::Face::SERIF, {r.pos.x, r.pos.y + 120}, "Paused", 64, hud::BRASS, render::Align::CENTER, 820);
-        hud::text(ui, hud::Face::SANS, {r.pos.x, r.pos.y + 190}, "Classic against Rafi · 3 to go", 26, hud::MUTED,
+        hud::text(ui, hud::Face::SERIF, {r.pos.x, r.pos.y + 120}, "Paused", 64, hud::BRASS,
                   render::Align::CENTER, 820);
+        hud::text(ui, hud::Face::SANS, {r.pos.x, r.pos.y + 190}, "Classic against Rafi · 3 to go", 26,
+                  hud::MUTED, render::Align::CENTER, 820);
         hud::text(ui, hud::Face::CAPS, {r.pos.x, r.pos.y + 240}, "YOUR TURN CLOCK WAITS", 16, hud::BRASS,
                   render::Align::CENTER, 820);
         hud::modal_button(ui, {{-280, -40}, {560, 104}}, "resume", "Resume", true);

@@ -45,11 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Screens, TheGroupsHoldTheirCounts) {
     int cards = 0, home = 0, outside = 0, sheets = 0;
-    for (const char* n : {"home",    "play",     "pause",  "settings", "over",  "replay",      "search",
-                          "waiting", "account",  "field",  "merge",    "confirm", "player",    "club",
-                          "cup",     "giftmake", "gifthistory", "giftused", "guide", "practice", "piece",
-                          "scene",   "points",   "ranks",  "season",   "bazaar", "bzshow",     "pins",
-                          "allstats", "kit",     "update", "friend",   "start",  "daily",      "howto"}) {
+    for (const char* n :
+         {"home",     "play",     "pause",       "settings", "over",    "replay",   "search",
+          "waiting",  "account",  "field",       "merge",    "confirm", "player",   "club",
+          "cup",      "giftmake", "gifthistory", "giftused", "guide",   "practice", "piece",
+          "scene",    "points",   "ranks",       "season",   "bazaar",  "bzshow",   "pins",
+          "allstats", "kit",      "update",      "friend",   "start",   "daily",    "howto"}) {
         ASSERT_NE(hud::screen_row(n), nullptr) << n;
         cards += hud::is_card(n);
         home += hud::is_home_card(n);

@@ -21,11 +21,13 @@ TEST_P(Figures, AreWrittenCompactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, Figures,
-                         ::testing::Values(Figure{0, "0"}, Figure{999, "999"}, Figure{-999, "-999"}, Figure{1000, "1K"},
-                                           Figure{1049, "1K"}, Figure{1500, "1.5K"}, Figure{-1500, "-1.5K"},
-                                           Figure{12345, "12.3K"}, Figure{99950, "100K"}, Figure{100000, "100K"},
-                                           Figure{999499, "999K"}, Figure{999500, "1M"}, Figure{2500000, "2.5M"},
-                                           Figure{5000000, "5M"}, Figure{1000000000000, "1000B"}));
+                         ::testing::Values(Figure{0, "0"}, Figure{999, "999"}, Figure{-999, "-999"},
+                                           Figure{1000, "1K"}, Figure{1049, "1K"}, Figure{1500, "1.5K"},
+                                           Figure{-1500, "-1.5K"}, Figure{12345, "12.3K"},
+                                           Figure{99950, "100K"}, Figure{100000, "100K"},
+                                           Figure{999499, "999K"}, Figure{999500, "1M"},
+                                           Figure{2500000, "2.5M"}, Figure{5000000, "5M"},
+                                           Figure{1000000000000, "1000B"}));
 
 TEST(Numbers, FullFiguresGroupByThree) {
     EXPECT_EQ(hud::num_full(1234567), "1,234,567");

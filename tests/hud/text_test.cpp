@@ -26,7 +26,8 @@ struct Pad {
         item.update();
         return out;
     }
-    float drawn(Face f, int size, float width = -1, Align align = Align::LEFT, const char* s = "Shoot again") {
+    float drawn(Face f, int size, float width = -1, Align align = Align::LEFT,
+                const char* s = "Shoot again") {
         hud::text(ui, f, {0, 100}, s, size, hud::CREAM, align, width);
         const auto t = texts();
         return t.empty() ? 0 : t.back().shaped->size;
@@ -47,18 +48,16 @@ TEST_P(SizeRules, DrawAtTheirSize) {
     EXPECT_EQ(pad.drawn(GetParam().font, GetParam().asked), GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Text, SizeRules,
-                         ::testing::Values(SizeRule{"Sans20", Face::SANS, 20, 23}, SizeRule{"Sans25", Face::SANS, 25, 28},
-                                           SizeRule{"Sans30", Face::SANS, 30, 33},
-                                           SizeRule{"Bold30", Face::SANS_BOLD, 30, 33},
-                                           SizeRule{"Caps12", Face::CAPS, 12, 20}, SizeRule{"Caps16", Face::CAPS, 16, 20},
-                                           SizeRule{"Caps18", Face::CAPS, 18, 20}, SizeRule{"Caps19", Face::CAPS, 19, 21},
-                                           SizeRule{"Caps20", Face::CAPS, 20, 22},
-                                           SizeRule{"Serif64", Face::SERIF, 64, 58},
-                                           SizeRule{"Serif72", Face::SERIF, 72, 58},
-                                           SizeRule{"Serif80", Face::SERIF, 80, 80},
-                                           SizeRule{"Serif30", Face::SERIF, 30, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Text, SizeRules,
+    ::testing::Values(SizeRule{"Sans20", Face::SANS, 20, 23}, SizeRule{"Sans25", Face::SANS, 25, 28},
+                      SizeRule{"Sans30", Face::SANS, 30, 33}, SizeRule{"Bold30", Face::SANS_BOLD, 30, 33},
+                      SizeRule{"Caps12", Face::CAPS, 12, 20}, SizeRule{"Caps16", Face::CAPS, 16, 20},
+                      SizeRule{"Caps18", Face::CAPS, 18, 20}, SizeRule{"Caps19", Face::CAPS, 19, 21},
+                      SizeRule{"Caps20", Face::CAPS, 20, 22}, SizeRule{"Serif64", Face::SERIF, 64, 58},
+                      SizeRule{"Serif72", Face::SERIF, 72, 58}, SizeRule{"Serif80", Face::SERIF, 80, 80},
+                      SizeRule{"Serif30", Face::SERIF, 30, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Text, ShrinksOneSizeAtATimeButNeverBelowTheAskedSize) {
     Pad pad;
@@ -103,7 +102,8 @@ TEST(Text, FitRemembersTheRoomForTheNextTextOfTheString) {
 
 TEST(Text, MeasureUsesTheDrawnSizeWithoutTheSerifRule) {
     Pad pad;
-    EXPECT_FLOAT_EQ(hud::measure(pad.ui, Face::SERIF, "Title", 64).x, float(pad.ui.fonts.width(Face::SERIF, "Title", 64)));
+    EXPECT_FLOAT_EQ(hud::measure(pad.ui, Face::SERIF, "Title", 64).x,
+                    float(pad.ui.fonts.width(Face::SERIF, "Title", 64)));
     EXPECT_EQ(hud::drawn_size(Face::CAPS, 17), 21);
 }
 
@@ -129,7 +129,8 @@ TEST_P(Names, FitTheirPlate) {
 
 INSTANTIATE_TEST_SUITE_P(Text, Names,
                          ::testing::Values(Name{"Latin", "Rafi Chowdhury"}, Name{"Bengali", "মোহাম্মদ রফিক"},
-                                           Name{"Arabic", "محمد الرفاعي"}, Name{"Long", "Bartholomew Featherstonehaugh III"}),
+                                           Name{"Arabic", "محمد الرفاعي"},
+                                           Name{"Long", "Bartholomew Featherstonehaugh III"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PeerText, ControlsAndOverridesGoAndLengthIsCapped) {
@@ -154,8 +155,10 @@ TEST(TextCheck, ReportsAnOverflowOnceWithItsScreen) {
     pad.ui.nav = "play";
     std::vector<std::string> lines;
     pad.ui.report = [&](const std::string& l) { lines.push_back(l); };
-    hud::text(pad.ui, Face::SANS, {0, 50}, "A line that is much wider than its room", 30, hud::CREAM, Align::LEFT, 100);
-    hud::text(pad.ui, Face::SANS, {0, 50}, "A line that is much wider than its room", 30, hud::CREAM, Align::LEFT, 100);
+    hud::text(pad.ui, Face::SANS, {0, 50}, "A line that is much wider than its room", 30, hud::CREAM,
+              Align::LEFT, 100);
+    hud::text(pad.ui, Face::SANS, {0, 50}, "A line that is much wider than its room", 30, hud::CREAM,
+              Align::LEFT, 100);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].starts_with("TEXT  home/play      wider than its room (")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with("\"A line that is much wider than its room\" (size 30)")) << lines[0];

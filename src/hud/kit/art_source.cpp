@@ -9,9 +9,9 @@
 namespace hud {
 
 namespace {
-constexpr std::string_view KINDS[] = {"icons",  "badges", "grades",  "emblems", "shelf",  "trophy", "auras",
-                                      "boards", "coins",  "pockets", "strikers", "trails", "venues", "frames",
-                                      "wins",   "faces"};
+constexpr std::string_view KINDS[] = {"icons",  "badges", "grades", "emblems", "shelf",    "trophy",
+                                      "auras",  "boards", "coins",  "pockets", "strikers", "trails",
+                                      "venues", "frames", "wins",   "faces"};
 constexpr std::size_t ID_MAX = 48;
 
 bool id_ok(std::string_view id) {
@@ -66,8 +66,9 @@ render::Texture ArtCache::get(std::string_view kind, std::string_view id) {
 // The least recently used pictures go first; a miss costs almost nothing but still counts.
 void ArtCache::_evict() {
     while (_entries.size() > COUNT_MAX || (_bytes > BYTES_MAX && _entries.size() > 1)) {
-        auto oldest = std::min_element(_entries.begin(), _entries.end(),
-                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        auto oldest = std::min_element(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
+            return a.second.used < b.second.used;
+        });
         _bytes -= std::size_t(oldest->second.tex.width()) * std::size_t(oldest->second.tex.height()) * 4;
         _entries.erase(oldest);
     }

@@ -24,7 +24,9 @@ struct IconRow {
 
 const IconRow BTN_ICONS[] = {
     {"play", {"Play", "Resume", "Next", "Play here", "Enter", "Tap again to pay"}},
-    {"done", {"Done", "Save", "OK", "Latest version  \u00b7  check again", "Combine both", "Keep my account", "Got it"}},
+    {"done",
+     {"Done", "Save", "OK", "Latest version  \u00b7  check again", "Combine both", "Keep my account",
+      "Got it"}},
     {"back", {"Back"}},
     {"close", {"Later", "Close", "Cancel", "Not now", "Close the game"}},
     {"join_table", {"Join"}},
@@ -103,8 +105,8 @@ double depth(const Ui& ui, std::string_view name) {
     return it == ui.press.end() ? 0.0 : std::clamp(it->second.depth, 0.0, 1.0);
 }
 
-void tile(Ui& ui, Rect2 r, std::string_view name, std::string_view label, Color felt, int size, std::string_view sub,
-          bool modal, float lit) {
+void tile(Ui& ui, Rect2 r, std::string_view name, std::string_view label, Color felt, int size,
+          std::string_view sub, bool modal, float lit) {
     add_area(ui, r, name, modal);
     // The fee belongs to this tile whether or not it shows an icon or is culled.
     const std::int64_t fee = ui.tile_fee;
@@ -117,12 +119,16 @@ void tile(Ui& ui, Rect2 r, std::string_view name, std::string_view label, Color 
     const Rect2 body{{r.pos.x, r.pos.y + lip * dd}, {r.size.x, r.size.y - lip}};
     const float rad = std::min(body.size.y / 2, 44.0f);
     cast(ui, body, rad, 0.9f - 0.6f * dd);
-    if (lit > 0) glow(ui, body.pos + body.size * 0.5f, {1.15f * body.size.x, 1.6f * body.size.y}, sc.middle.with_alpha(0.18f * lit));
-    ui.cv->draw_style_box(box(ui, "tile-lip", sc.lip, render::TRANSPARENT, 0, rad), {{r.pos.x, r.pos.y + lip}, body.size});
+    if (lit > 0)
+        glow(ui, body.pos + body.size * 0.5f, {1.15f * body.size.x, 1.6f * body.size.y},
+             sc.middle.with_alpha(0.18f * lit));
+    ui.cv->draw_style_box(box(ui, "tile-lip", sc.lip, render::TRANSPARENT, 0, rad),
+                          {{r.pos.x, r.pos.y + lip}, body.size});
     const Color g[] = {sc.top, sc.middle, sc.bottom};
     const float ga[] = {0, 0.5f, 1};
     vgrad(ui, body, rad, g, ga);
-    const Rect2 sheen{{body.pos.x + 0.45f * rad, body.pos.y + 3}, {body.size.x - 0.9f * rad, 0.44f * body.size.y}};
+    const Rect2 sheen{{body.pos.x + 0.45f * rad, body.pos.y + 3},
+                      {body.size.x - 0.9f * rad, 0.44f * body.size.y}};
     const Color sg[] = {{1, 1, 1, 0.34f}, {1, 1, 1, 0.04f}};
     const float sa[] = {0, 1};
     vgrad(ui, sheen, 0.6f * rad, sg, sa);
@@ -157,29 +163,32 @@ void tile(Ui& ui, Rect2 r, std::string_view name, std::string_view label, Color 
         x += 22;
         gold_coin(ui, {x + 0.42f * fs, mid}, 0.42f * fs, 0);
         x += 0.9f * fs;
-        text_at(ui, Face::SANS_HEAVY, {x, mid + 0.36f * fs}, fee_text, fs, on_gold(ui) ? GOLD_INK : hex(0xFFE7A8));
+        text_at(ui, Face::SANS_HEAVY, {x, mid + 0.36f * fs}, fee_text, fs,
+                on_gold(ui) ? GOLD_INK : hex(0xFFE7A8));
     }
     if (has_sub) {
         const Color sc_col = on_gold(ui) ? at(GOLD_INK, 0.85f) : sc.label.with_alpha(0.9f);
-        text_at(ui, Face::CAPS, {area.pos.x, base + 0.66f * ls}, upper(sub), 0.38f * ls, sc_col, render::Align::CENTER,
-                area.size.x);
+        text_at(ui, Face::CAPS, {area.pos.x, base + 0.66f * ls}, upper(sub), 0.38f * ls, sc_col,
+                render::Align::CENTER, area.size.x);
     }
 }
 
-void pill_word(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, render::Align align, float width) {
+void pill_word(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, render::Align align,
+               float width) {
     if (on_gold(ui)) {
-        text_at(ui, font, pos + Vec2{0, std::max(1.0f, 0.045f * size)}, s, size, {1, 0.96f, 0.82f, 0.5f}, align, width);
+        text_at(ui, font, pos + Vec2{0, std::max(1.0f, 0.045f * size)}, s, size, {1, 0.96f, 0.82f, 0.5f},
+                align, width);
         text_at(ui, font, pos, s, size, GOLD_INK, align, width);
         return;
     }
-    text_at(ui, font, pos + Vec2{0, std::max(2.0f, 0.07f * size)}, s, size, ui.pill_text.with_alpha(0.85f), align, width,
-            std::max(3, int(0.16f * size)));
+    text_at(ui, font, pos + Vec2{0, std::max(2.0f, 0.07f * size)}, s, size, ui.pill_text.with_alpha(0.85f),
+            align, width, std::max(3, int(0.16f * size)));
     text_at(ui, font, pos, s, size, ui.pill_text, align, width, std::max(3, int(0.14f * size)));
     text_at(ui, font, pos, s, size, render::WHITE, align, width);
 }
 
-void brass(Ui& ui, Rect2 r, std::string_view name, std::string_view label, std::string_view sub, bool hero, int size,
-           bool modal) {
+void brass(Ui& ui, Rect2 r, std::string_view name, std::string_view label, std::string_view sub, bool hero,
+           int size, bool modal) {
     float b = 0;
     if (hero) {
         b = 0.5f + 0.5f * std::sin(1.75f * float(ui.art_t));
@@ -215,7 +224,8 @@ void ghost(Ui& ui, Rect2 r, std::string_view name, std::string_view label, int s
     const std::string_view icon = btn_icon(label);
     const bool with_icon = !icon.empty() && art(ui, "icons", icon).valid();
     const float room = r.size.x - 16 - (with_icon ? icon_s + 14 : 0);
-    const float ls = float(fit(ui, Face::SANS_BOLD, label, int(std::min(float(size), 0.5f * r.size.y)), room));
+    const float ls =
+        float(fit(ui, Face::SANS_BOLD, label, int(std::min(float(size), 0.5f * r.size.y)), room));
     const float lw = float(ui.fonts.width(Face::SANS_BOLD, label, ls));
     float x = c.x - (lw + (with_icon ? icon_s + 14 : 0)) / 2;
     if (with_icon) {
@@ -227,7 +237,8 @@ void ghost(Ui& ui, Rect2 r, std::string_view name, std::string_view label, int s
     text_at(ui, Face::SANS_BOLD, {x, base}, label, ls, mix(hex(0xF3D58A), hex(0xFFF4DA), d));
 }
 
-void icon_tap(Ui& ui, Vec2 c, std::string_view name, std::string_view pic, float size, bool modal, bool busy) {
+void icon_tap(Ui& ui, Vec2 c, std::string_view name, std::string_view pic, float size, bool modal,
+              bool busy) {
     const float side = std::max(size + 26, 76.0f);
     add_area(ui, {c - Vec2{side, side} * 0.5f, {side, side}}, name, modal);
     if (!ui.cv || off(ui, {c - Vec2{side, side}, {2 * side, 2 * side}})) return;
@@ -293,13 +304,14 @@ void segment(Ui& ui, Rect2 r, std::string_view key, const std::vector<SegmentOpt
     const float cell = groove.size.x / float(options.size());
     const Rect2 puck{{groove.pos.x + pos * cell + 2, groove.pos.y + 2}, {cell - 4, groove.size.y - 4}};
     if (ui.cv) {
-        ui.cv->draw_style_box(box(ui, "puck-shadow", render::TRANSPARENT, render::TRANSPARENT, 0, puck.size.y / 2,
-                                  {0, 0, 0, 0.6f}, 6),
+        ui.cv->draw_style_box(box(ui, "puck-shadow", render::TRANSPARENT, render::TRANSPARENT, 0,
+                                  puck.size.y / 2, {0, 0, 0, 0.6f}, 6),
                               puck);
         const Color pc[] = {hex(0xF6E2A6), hex(0xD9B565), hex(0xA07A33)};
         const float pa[] = {0, 0.5f, 1};
         vgrad(ui, puck, puck.size.y / 2, pc, pa);
-        ui.cv->draw_style_box(box(ui, "puck-rim", render::TRANSPARENT, hex(0xFFF0C8, 0.55f), 1, puck.size.y / 2), puck);
+        ui.cv->draw_style_box(
+            box(ui, "puck-rim", render::TRANSPARENT, hex(0xFFF0C8, 0.55f), 1, puck.size.y / 2), puck);
     }
     for (std::size_t i = 0; i < options.size(); ++i) {
         const float lit = 1 - std::min(1.0f, std::abs(pos - float(i)));

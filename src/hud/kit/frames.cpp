@@ -19,7 +19,8 @@ float rise_k(const Ui& ui) {
 
 void dim(Ui& ui, float alpha) {
     if (!ui.cv) return;
-    const Color c = ui.home_card ? hex(0x001C1B, alpha * 0.9f * float(ui.fade)) : hex(0x062A29, alpha * 1.05f * float(ui.fade));
+    const Color c = ui.home_card ? hex(0x001C1B, alpha * 0.9f * float(ui.fade))
+                                 : hex(0x062A29, alpha * 1.05f * float(ui.fade));
     ui.cv->draw_rect({{0, 0}, ui.screen}, c);
 }
 

@@ -6,12 +6,12 @@ namespace hud {
 
 namespace {
 bool dropped(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;         // C0 and C1 controls
-    if (c >= 0x202A && c <= 0x202E) return true;                  // embeddings and overrides
-    if (c >= 0x2066 && c <= 0x2069) return true;                  // isolates
-    if (c == 0x200E || c == 0x200F || c == 0x061C) return true;   // direction marks
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;          // C0 and C1 controls
+    if (c >= 0x202A && c <= 0x202E) return true;                   // embeddings and overrides
+    if (c >= 0x2066 && c <= 0x2069) return true;                   // isolates
+    if (c == 0x200E || c == 0x200F || c == 0x061C) return true;    // direction marks
     if (c == 0xFFFD || (c >= 0xFFF9 && c <= 0xFFFB)) return true;  // broken bytes, annotations
-    return c == 0x2028 || c == 0x2029;                            // line and paragraph separators
+    return c == 0x2028 || c == 0x2029;                             // line and paragraph separators
 }
 }  // namespace
 

@@ -32,20 +32,25 @@ render::Texture make_spark() {
     struct Line {
         float angle, reach, w, strength;
     };
-    const Line lines[] = {{0, 1, 0.035f, 0.9f}, {PI / 4, 0.42f, 0.025f, 0.35f}, {PI / 2, 1, 0.035f, 0.9f},
+    const Line lines[] = {{0, 1, 0.035f, 0.9f},
+                          {PI / 4, 0.42f, 0.025f, 0.35f},
+                          {PI / 2, 1, 0.035f, 0.9f},
                           {3 * PI / 4, 0.42f, 0.025f, 0.35f}};
     for (int y = 0; y < SPARK_SIDE; ++y)
         for (int x = 0; x < SPARK_SIDE; ++x) {
-            const float u = (float(x) + 0.5f) / SPARK_SIDE * 2 - 1, v = (float(y) + 0.5f) / SPARK_SIDE * 2 - 1;
+            const float u = (float(x) + 0.5f) / SPARK_SIDE * 2 - 1,
+                        v = (float(y) + 0.5f) / SPARK_SIDE * 2 - 1;
             const float d2 = u * u + v * v;
-            const float core = std::exp(-d2 / 0.004f) + 0.45f * std::exp(-d2 / 0.03f) + 0.12f * std::exp(-d2 / 0.16f);
+            const float core =
+                std::exp(-d2 / 0.004f) + 0.45f * std::exp(-d2 / 0.03f) + 0.12f * std::exp(-d2 / 0.16f);
             float ray = 0;
             for (const Line& l : lines) {
                 const float along = std::abs(u * std::cos(l.angle) + v * std::sin(l.angle));
                 const float across = std::abs(-u * std::sin(l.angle) + v * std::cos(l.angle));
                 if (along >= l.reach) continue;
                 const float w = l.w * (1 - 0.75f * along / l.reach);
-                ray = std::max(ray, l.strength * std::pow(1 - along / l.reach, 1.6f) * std::exp(-across * across / (w * w)));
+                ray = std::max(ray, l.strength * std::pow(1 - along / l.reach, 1.6f) *
+                                        std::exp(-across * across / (w * w)));
             }
             const float i = std::clamp(core + ray, 0.0f, 1.0f);
             std::uint8_t* p = &px[(std::size_t(y) * SPARK_SIDE + std::size_t(x)) * 4];
@@ -131,7 +136,8 @@ void jewel(Ui& ui, Vec2 c, float r, int tier, float alpha) {
     ui.cv->draw_colored_polygon({inner.begin(), inner.end()}, times_alpha(lighten(col, 0.15f), alpha));
     std::vector<Vec2> ring(outer.begin(), outer.end());
     ring.push_back(outer[0]);
-    ui.cv->draw_polyline(std::move(ring), times_alpha(darken(col, 0.6f).with_alpha(0.8f), alpha), std::max(1.0f, 0.12f * r));
+    ui.cv->draw_polyline(std::move(ring), times_alpha(darken(col, 0.6f).with_alpha(0.8f), alpha),
+                         std::max(1.0f, 0.12f * r));
     fill_disc(ui, c + Vec2{-0.22f * r, -0.3f * r}, 0.14f * r, {1, 1, 1, 0.85f * alpha});
 }
 
@@ -206,7 +212,8 @@ void coin(Ui& ui, Vec2 c, float r, char kind, const std::array<std::string, 3>& 
     fill_disc(ui, c, r, times_alpha(body, alpha));
     fill_disc(ui, c, 0.86f * r, times_alpha(face, alpha));
     fill_disc(ui, c + Vec2{-0.2f * r, -0.24f * r}, 0.4f * r, times_alpha(hi, 0.75f * alpha));
-    if (r > 9) arc(ui, c, 0.6f * r, 0, 2 * PI, times_alpha(ring_c, 0.45f * alpha), std::max(1.0f, 0.06f * r), 32);
+    if (r > 9)
+        arc(ui, c, 0.6f * r, 0, 2 * PI, times_alpha(ring_c, 0.45f * alpha), std::max(1.0f, 0.06f * r), 32);
 }
 
 void stake_plate(Ui& ui, Vec2 c, float w, std::int64_t fee, bool can_pay, float alpha) {
@@ -214,7 +221,8 @@ void stake_plate(Ui& ui, Vec2 c, float w, std::int64_t fee, bool can_pay, float 
     const Rect2 r{{c.x - w / 2, c.y - 48}, {w, 96}};
     cast(ui, r, 48, 0.6f * alpha);
     ui.cv->draw_style_box(box(ui, "stake", hex(0x0B2A25, 0.97f * alpha), at(BRASS, 0.5f * alpha), 2, 48), r);
-    ui.cv->draw_line({r.pos.x + 40, r.pos.y + 2.5f}, {r.end().x - 40, r.pos.y + 2.5f}, at(BRASS, 0.3f * alpha), 1);
+    ui.cv->draw_line({r.pos.x + 40, r.pos.y + 2.5f}, {r.end().x - 40, r.pos.y + 2.5f},
+                     at(BRASS, 0.3f * alpha), 1);
     const float half = w / 2;
     for (int side = 0; side < 2; ++side) {
         const float x0 = r.pos.x + half * float(side);

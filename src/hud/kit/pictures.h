@@ -25,8 +25,8 @@ void spark(render::CanvasItem& ci, Vec2 p, float s, Color col);
 // A tier's colour; the top tier cycles with the ambient clock.
 Color tier_colour(const Ui& ui, int tier, double t_shift = 0);
 void jewel(Ui& ui, Vec2 c, float r, int tier, float alpha = 1);
-void rarity(Ui& ui, Vec2 pos, int tier, int size = 18, render::Align align = render::Align::LEFT, float width = 0,
-            float alpha = 1);
+void rarity(Ui& ui, Vec2 pos, int tier, int size = 18, render::Align align = render::Align::LEFT,
+            float width = 0, float alpha = 1);
 void tier_word(Ui& ui, Vec2 pos, std::string_view label, int size, int tier, float alpha = 1);
 void orbel(Ui& ui, Vec2 c, float rad, float glow = 1);
 void gold_coin(Ui& ui, Vec2 c, float rad, float glow = 1);

@@ -259,8 +259,9 @@ void layer(Ui& ui, const std::string& name, Rect2 r, const std::string& key, std
         const std::size_t want = std::size_t(w) * std::size_t(h) * 8;
         while (!ls.entries.empty() &&
                (ls.entries.size() >= Layers::COUNT_MAX || layers_total(ls) + want > Layers::BYTES_MAX)) {
-            auto lru = std::min_element(ls.entries.begin(), ls.entries.end(),
-                                        [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+            auto lru =
+                std::min_element(ls.entries.begin(), ls.entries.end(),
+                                 [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
             free_picture(ui, lru->second.pic);
             ls.entries.erase(lru);
         }

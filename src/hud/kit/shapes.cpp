@@ -33,7 +33,8 @@ std::uint32_t next(std::uint32_t& s) {
 
 std::vector<Vec2> round_pts(Ui& ui, Rect2 r, float rad, int seg) {
     char key[96];
-    std::snprintf(key, sizeof key, "%.3f %.3f %.3f %.3f %.3f %d", r.pos.x, r.pos.y, r.size.x, r.size.y, rad, seg);
+    std::snprintf(key, sizeof key, "%.3f %.3f %.3f %.3f %.3f %d", r.pos.x, r.pos.y, r.size.x, r.size.y, rad,
+                  seg);
     PointsMemo& m = ui.pts_memo;
     if (auto it = m.entries.find(key); it != m.entries.end()) return it->second;
     rad = std::max(0.0f, std::min(rad, std::min(r.size.x, r.size.y) * 0.5f));
@@ -96,7 +97,8 @@ void grain(Ui& ui, Rect2 r, float rad, float alpha, float k) {
         ui.grain_tex = render::Texture::from_pixels(GRAIN, GRAIN, std::move(px), false);
     }
     std::vector<Vec2> pts =
-        rad > 0 ? round_pts(ui, r, rad, 6) : std::vector<Vec2>{r.pos, {r.end().x, r.pos.y}, r.end(), {r.pos.x, r.end().y}};
+        rad > 0 ? round_pts(ui, r, rad, 6)
+                : std::vector<Vec2>{r.pos, {r.end().x, r.pos.y}, r.end(), {r.pos.x, r.end().y}};
     const float scale = (k < 0 ? ui.xf_s : k) / float(GRAIN);
     std::vector<Vec2> uv(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i) uv[i] = pts[i] * scale;

@@ -12,7 +12,8 @@ namespace hud {
 // at half the shorter side, four corners for radius 0. The caller gets a copy.
 std::vector<Vec2> round_pts(Ui& ui, Rect2 r, float rad, int seg = 6);
 // A rounded rectangle filled with a vertical gradient through cols at fractions at; culled.
-void vgrad(Ui& ui, Rect2 r, float rad, std::span<const Color> cols, std::span<const float> at, float alpha = 1);
+void vgrad(Ui& ui, Rect2 r, float rad, std::span<const Color> cols, std::span<const float> at,
+           float alpha = 1);
 // Film grain over a rounded rectangle; k is the texture's scale (the frame's when negative).
 void grain(Ui& ui, Rect2 r, float rad, float alpha, float k = -1);
 void ellipse(Ui& ui, Vec2 c, Vec2 rad, Color col);

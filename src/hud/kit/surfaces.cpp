@@ -22,9 +22,12 @@ const render::Texture& glow_texture(Ui& ui) {
         std::vector<std::uint8_t> px(std::size_t(GLOW_SIDE) * GLOW_SIDE * 4);
         for (int y = 0; y < GLOW_SIDE; ++y)
             for (int x = 0; x < GLOW_SIDE; ++x) {
-                const float u = (float(x) + 0.5f) / GLOW_SIDE * 2 - 1, v = (float(y) + 0.5f) / GLOW_SIDE * 2 - 1;
+                const float u = (float(x) + 0.5f) / GLOW_SIDE * 2 - 1,
+                            v = (float(y) + 0.5f) / GLOW_SIDE * 2 - 1;
                 const float d = std::sqrt(u * u + v * v);
-                const float a = d < 0.45f ? 1 - (1 - 0.35f) * d / 0.45f : d < 1 ? 0.35f * (1 - (d - 0.45f) / 0.55f) : 0;
+                const float a = d < 0.45f ? 1 - (1 - 0.35f) * d / 0.45f
+                                : d < 1   ? 0.35f * (1 - (d - 0.45f) / 0.55f)
+                                          : 0;
                 std::uint8_t* p = &px[(std::size_t(y) * GLOW_SIDE + std::size_t(x)) * 4];
                 p[0] = p[1] = p[2] = 255;
                 p[3] = std::uint8_t(std::lround(a * 255));
@@ -39,12 +42,12 @@ void ring(Ui& ui, Vec2 c, float r, float w, Color col, float from = 0, float to 
 }
 }  // namespace
 
-const render::StyleBox& box(Ui& ui, std::string_view key, Color bg, Color border, float bw, float radius, Color glow,
-                            float glow_size, Vec2 off) {
+const render::StyleBox& box(Ui& ui, std::string_view key, Color bg, Color border, float bw, float radius,
+                            Color glow, float glow_size, Vec2 off) {
     char k[256];
-    std::snprintf(k, sizeof k, "%.*s|%g %g %g %g|%g %g %g %g|%g %g|%g %g %g %g|%g|%g %g", int(key.size()), key.data(),
-                  bg.r, bg.g, bg.b, bg.a, border.r, border.g, border.b, border.a, bw, radius, glow.r, glow.g, glow.b,
-                  glow.a, glow_size, off.x, off.y);
+    std::snprintf(k, sizeof k, "%.*s|%g %g %g %g|%g %g %g %g|%g %g|%g %g %g %g|%g|%g %g", int(key.size()),
+                  key.data(), bg.r, bg.g, bg.b, bg.a, border.r, border.g, border.b, border.a, bw, radius,
+                  glow.r, glow.g, glow.b, glow.a, glow_size, off.x, off.y);
     if (auto it = ui.styles.find(k); it != ui.styles.end()) return it->second;
     if (ui.styles.size() >= STYLES_MAX) ui.styles.clear();
     render::StyleBox b;
@@ -66,8 +69,8 @@ const render::StyleBox& box(Ui& ui, std::string_view key, Color bg, Color border
 
 void cast(Ui& ui, Rect2 r, float rad, float lift) {
     if (!ui.cv || off(ui, r.grow(40))) return;
-    const render::StyleBox& b = box(ui, "cast", render::TRANSPARENT, render::TRANSPARENT, 0, rad, {0, 0, 0, 0.5f},
-                                    float(int(6 + 12 * lift)), LAMP * (-7 * lift));
+    const render::StyleBox& b = box(ui, "cast", render::TRANSPARENT, render::TRANSPARENT, 0, rad,
+                                    {0, 0, 0, 0.5f}, float(int(6 + 12 * lift)), LAMP * (-7 * lift));
     ui.cv->draw_style_box(b, r);
 }
 
@@ -84,7 +87,8 @@ void board_card(Ui& ui, Rect2 r) {
     if (!ui.cv) return;
     cast(ui, r, 44, 2);
     glow(ui, r.pos + r.size * 0.5f, r.size * 1.2f, {0.7f, 1, 0.9f, 0.07f});
-    ui.cv->draw_style_box(box(ui, "lip", hex(0x0B3D37), render::TRANSPARENT, 0, 44), {r.pos + Vec2{0, 10}, r.size});
+    ui.cv->draw_style_box(box(ui, "lip", hex(0x0B3D37), render::TRANSPARENT, 0, 44),
+                          {r.pos + Vec2{0, 10}, r.size});
     const Color face[] = {hex(0x2F9486), hex(0x1D6F64), hex(0x14544A)};
     const float stops[] = {0, 0.5f, 1};
     vgrad(ui, r, 44, face, stops);
@@ -117,17 +121,19 @@ void wood(Ui& ui, Rect2 r, float rad, float k) {
 
 void felt(Ui& ui, Rect2 r, float rad, Color col, float lit) {
     const float s = ui.xf_s;
-    plate(ui, cache_key({r.pos.x, r.pos.y, r.size.x, r.size.y, rad, col.r, col.g, col.b, col.a, lit, s}, "panel"), r, 2,
-          [&ui, r, rad, col, lit, s] {
+    plate(ui,
+          cache_key({r.pos.x, r.pos.y, r.size.x, r.size.y, rad, col.r, col.g, col.b, col.a, lit, s}, "panel"),
+          r, 2, [&ui, r, rad, col, lit, s] {
               const Color c = lighten(col, 0.06f).with_alpha(0.66f);
               const Color g[] = {lighten(c, 0.06f + 0.08f * lit), c, darken(c, 0.06f)};
               const float a[] = {0, 0.5f, 1};
               vgrad(ui, r, rad, g, a);
               grain(ui, r, rad, 0.05f, s);
               if (!ui.cv) return;
-              ui.cv->draw_style_box(box(ui, "hair", render::TRANSPARENT, at(BRASS, 0.17f + 0.25f * lit), 1, rad), r);
-              ui.cv->draw_line({r.pos.x + rad, r.pos.y + 1.5f}, {r.end().x - rad, r.pos.y + 1.5f}, {1, 0.96f, 0.86f, 0.06f},
-                               1);
+              ui.cv->draw_style_box(
+                  box(ui, "hair", render::TRANSPARENT, at(BRASS, 0.17f + 0.25f * lit), 1, rad), r);
+              ui.cv->draw_line({r.pos.x + rad, r.pos.y + 1.5f}, {r.end().x - rad, r.pos.y + 1.5f},
+                               {1, 0.96f, 0.86f, 0.06f}, 1);
           });
 }
 
@@ -143,7 +149,8 @@ void disc(Ui& ui, Vec2 c, float rad, bool down) {
     ring(ui, c, 0.92f * rad, 2, {1, 0.95f, 0.85f, 0.35f}, 1.15f * PI, 1.85f * PI, 20);
 }
 
-void gold(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, render::Align align, float width, float glow) {
+void gold(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, render::Align align, float width,
+          float glow) {
     if (glow > 0) {
         text_at(ui, font, pos, s, size, {1, 0.8f, 0.45f, 0.06f * glow}, align, width, int(0.42f * size));
         text_at(ui, font, pos, s, size, {1, 0.84f, 0.5f, 0.1f * glow}, align, width, int(0.2f * size));

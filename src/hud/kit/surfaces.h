@@ -21,7 +21,7 @@ void board_card(Ui& ui, Rect2 r);
 void wood(Ui& ui, Rect2 r, float rad, float k = -1);
 void felt(Ui& ui, Rect2 r, float rad, Color col, float lit = 0);
 void disc(Ui& ui, Vec2 c, float rad, bool down = false);
-void gold(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, render::Align align = render::Align::LEFT,
-          float width = -1, float glow = 1);
+void gold(Ui& ui, Face font, Vec2 pos, std::string_view s, float size,
+          render::Align align = render::Align::LEFT, float width = -1, float glow = 1);
 
 }  // namespace hud

@@ -57,8 +57,8 @@ void check(Ui& ui, Face font, Vec2 pos, std::string_view s, int want, double roo
         std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void draw_string(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, Color c, Align align, float width,
-                 int outline) {
+void draw_string(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, Color c, Align align,
+                 float width, int outline) {
     if (!ui.cv || !ui.fonts.valid()) return;
     const text::Font& f = ui.fonts.font(font);
     const int heavy = Fonts::heavy_stroke(font, size);
@@ -81,18 +81,20 @@ void text_impl(Ui& ui, Face font, Vec2 pos, std::string_view s, int size, Color 
     else if (sans(font) && want < TEXT_MIN_SANS)
         want = TEXT_MIN_SANS;
     double room = width > 0 ? (align == Align::CENTER ? width - 20 : width) : 0;
-    if (width <= 0 && ui.fitted.s == s && ui.fitted.size == size && ui.fitted.font == font) room = ui.fitted.width;
+    if (width <= 0 && ui.fitted.s == s && ui.fitted.size == size && ui.fitted.font == font)
+        room = ui.fitted.width;
     while (want > size && room > 0 && ui.fonts.width(font, s, want) > room) --want;
     if (ui.text_check) check(ui, font, pos, s, want, room, width, align);
     const float a = curve(c.a);
     if (font == Face::SERIF && want >= 38 && a > 0.55f) {
         const float w = float(want);
         const Color face = is_brass(c) ? hex(0xF6CB62, a) : c.with_alpha(a);
-        draw_string(ui, font, pos + Vec2{0, float(int(0.07f * w))}, s, w, {0, 0.07f, 0.06f, 0.5f * a}, align, width,
-                    std::max(5, int(0.16f * w)));
-        draw_string(ui, font, pos, s, w, {0.03f, 0.14f, 0.13f, 0.92f * a}, align, width, std::max(3, int(0.1f * w)));
-        draw_string(ui, font, pos - Vec2{0, float(std::max(1, int(0.035f * w)))}, s, w, {1, 0.98f, 0.9f, 0.9f * a},
-                    align, width, 0);
+        draw_string(ui, font, pos + Vec2{0, float(int(0.07f * w))}, s, w, {0, 0.07f, 0.06f, 0.5f * a}, align,
+                    width, std::max(5, int(0.16f * w)));
+        draw_string(ui, font, pos, s, w, {0.03f, 0.14f, 0.13f, 0.92f * a}, align, width,
+                    std::max(3, int(0.1f * w)));
+        draw_string(ui, font, pos - Vec2{0, float(std::max(1, int(0.035f * w)))}, s, w,
+                    {1, 0.98f, 0.9f, 0.9f * a}, align, width, 0);
         draw_string(ui, font, pos, s, w, face, align, width, 0);
         return;
     }
@@ -140,7 +142,9 @@ FitCut fit_cut(Ui& ui, Face font, std::string_view s, int size, double width) {
     // Cut whole code points from the end until the rest and the ellipsis fit.
     const std::u32string cps = text::decode_utf8(s);
     std::size_t lo = 0, hi = cps.size();
-    auto head = [&](std::size_t n) { return utf8_of(std::u32string_view(cps).substr(0, n)) + std::string(ELLIPSIS); };
+    auto head = [&](std::size_t n) {
+        return utf8_of(std::u32string_view(cps).substr(0, n)) + std::string(ELLIPSIS);
+    };
     while (lo < hi) {
         const std::size_t mid = (lo + hi + 1) / 2;
         if (ui.fonts.width(font, head(mid), out.size) <= width)

@@ -18,8 +18,9 @@ TEST(PlateInGl, ABakedHalfTransparentPlateCompositesLikeItsLiveDrawing) {
     auto renderer = render::GlRenderer::create(CARROM_SOURCE_DIR "/shaders");
     ASSERT_NE(renderer, nullptr);
     render::Scene scene;
-    scene.root().add_child("ground").set_draw(
-        [](render::CanvasItem& ci) { ci.draw_rect({{0, 0}, {SIDE, SIDE}}, {0.1f, 0.5f, 0.3f, 1}); });
+    scene.root().add_child("ground").set_draw([](render::CanvasItem& ci) {
+        ci.draw_rect({{0, 0}, {SIDE, SIDE}}, {0.1f, 0.5f, 0.3f, 1});
+    });
     render::CanvasItem& item = scene.root().add_child("hud");
     hud::Ui ui;
     ui.scene = &scene;
