@@ -15,11 +15,6 @@ namespace {
 constexpr float TOAST_H = 68, TOAST_MIN_W = 360, TOAST_SIDE = 60;
 constexpr float BANNER_W = 780;
 
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
 
 double clamp01(double x) {
     return std::clamp(x, 0.0, 1.0);

@@ -64,11 +64,6 @@ const IconRow BTN_ICONS[] = {
     {"chest", {"Open the chest"}},
 };
 
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
 
 // The fee group of a tile: a gap, a gold coin, the figure.
 float fee_width(Ui& ui, const std::string& fee, float fs) {

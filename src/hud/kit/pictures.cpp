@@ -69,11 +69,6 @@ void hexagon(std::array<Vec2, 6>& p, Vec2 c, float r) {
     }
 }
 
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& ch : u) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return u;
-}
 }  // namespace
 
 render::Texture art(Ui& ui, std::string_view kind, std::string_view id) {

@@ -1,5 +1,6 @@
 #include "hud/kit/text.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -155,6 +156,12 @@ FitCut fit_cut(Ui& ui, Face font, std::string_view s, int size, double width) {
     out.s = head(lo);
     ui.fitted = {out.s, out.size, width, font};
     return out;
+}
+
+std::string upper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return u;
 }
 
 void text_at(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, Color c, Align align, float width,

@@ -37,6 +37,8 @@ struct FitCut {
 };
 // As fit, but a string still too wide at 14 is cut with an ellipsis so that it fits there.
 FitCut fit_cut(Ui& ui, Face font, std::string_view s, int size, double width);
+// The string in capitals, for the small-capital labels (ASCII letters; other scripts unchanged).
+std::string upper(std::string_view s);
 // The string drawn directly at a size, without the rules above (tile labels, small print).
 void text_at(Ui& ui, Face font, Vec2 pos, std::string_view s, float size, Color c, Align align = Align::LEFT,
              float width = -1, int outline = 0);
