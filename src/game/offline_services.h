@@ -63,6 +63,7 @@ class QuietHudOnline final : public hud_online::HudOnline {
 class QuietFx final : public art::Fx {
   public:
     void clear() override {}
+    void step(double) override {}
     bool active() const override { return false; }
     void ring(art::ScreenPoint, art::Rgba, double, double, double, double) override {}
     void glint(art::ScreenPoint, art::Rgba, double, double) override {}
@@ -81,19 +82,34 @@ class QuietSfx final : public sound::Sfx {
   public:
     void set_muted(bool muted) override { _muted = muted; }
     bool muted() const override { return _muted; }
-    void play(std::string_view, double, double, int) override {}
-    void ui(std::string_view, double) override {}
+    void play(std::string_view, double, double, int, std::string_view, double) override {}
+    void ui(std::string_view, double) override { ++_ui_count; }
+    void ui_screen(std::string_view) override {}
+    void hush_ui(int) override {}
+    std::int64_t ui_count() const override { return _ui_count; }
+    void count_ui() override { ++_ui_count; }
+    void air(double) override {}
     void time_up() override {}
-    void new_shot(const std::array<CarromEngine::Point, 4>&, double, const sound::ShotMaterials&) override {}
-    void hear(const CarromEngine::SimEvent&, double) override {}
-    void net(int, double) override {}
-    void slide_pieces(double, double) override {}
-    void slide_mats(std::string_view, std::string_view) override {}
-    void prepare(const std::vector<std::string>&) override {}
+    void drone(double) override {}
+    void victory(bool) override {}
+    bool victory_on() const override { return false; }
+    void scan(bool) override {}
+    void rest(bool) override {}
+    void new_shot(const std::vector<CarromEngine::Point>&, double, const sound::ShotMaterials&) override {}
+    void contact(const CarromEngine::SimEvent&, double) override {}
+    void net(double, int, int, double) override {}
+    double lead() override { return 0.0; }
+    double horizon(double) override { return 0.0; }
+    void prepare(const std::vector<sound::SoundMaterial>&) override {}
     void prepare_recipes(const std::vector<sound::RingRecipe>&) override {}
+    void slide_mats(std::string_view, std::string_view) override {}
+    void slide_pieces(double, double) override {}
+    void slider(double) override {}
+    void step(double) override {}
 
   private:
     bool _muted = false;
+    std::int64_t _ui_count = 0;
 };
 
 class OfflineApi final : public net::Api {
