@@ -135,7 +135,7 @@ bool HudFrame::touch(ScreenPoint at, bool pressed) {
         } else if (h == was && was != "-") {
             const bool go = game && game->taps_go(was);
             if (go) game->tap_feel(was);
-            const int sounds = _cues.count();
+            const std::int64_t sounds = _cues.count();
             if (!handle(was)) emit(was);
             if (!go && _cues.count() == sounds && game) game->tap_feel(was);
         }

@@ -91,23 +91,44 @@ struct FakeHost : hud::HudHost {
     void sync_soon(std::int64_t gap) override { syncs.push_back(gap); }
 };
 
-// A sound player that keeps what it was asked to play.
+// A sound player that keeps the interface sounds it was asked for, in order.
 struct RecordingSfx : sound::Sfx {
     std::vector<std::string> heard;
+    std::int64_t uis = 0;
     void set_muted(bool) override {}
     bool muted() const override { return false; }
-    void play(std::string_view kind, double, double pitch, int) override {
-        heard.push_back(std::string(kind) + (kind == "air" ? "@" + std::to_string(pitch).substr(0, 4) : ""));
+    void play(std::string_view kind, double, double, int, std::string_view, double) override {
+        heard.emplace_back(kind);
     }
-    void ui(std::string_view kind, double) override { heard.emplace_back(kind); }
+    void ui(std::string_view kind, double) override {
+        heard.emplace_back(kind);
+        ++uis;
+    }
+    void ui_screen(std::string_view kind) override {
+        heard.emplace_back(kind);
+        ++uis;
+    }
+    void hush_ui(int) override {}
+    std::int64_t ui_count() const override { return uis; }
+    void count_ui() override { ++uis; }
+    void air(double speed) override { heard.push_back("air@" + std::to_string(speed).substr(0, 4)); }
     void time_up() override {}
-    void new_shot(const std::array<CarromEngine::Point, 4>&, double, const sound::ShotMaterials&) override {}
-    void hear(const CarromEngine::SimEvent&, double) override {}
-    void net(int, double) override {}
-    void slide_pieces(double, double) override {}
-    void slide_mats(std::string_view, std::string_view) override {}
-    void prepare(const std::vector<std::string>&) override {}
+    void drone(double) override {}
+    void victory(bool) override {}
+    bool victory_on() const override { return false; }
+    void scan(bool on) override { heard.emplace_back(on ? "scan" : "scan_stop"); }
+    void rest(bool) override {}
+    void new_shot(const std::vector<CarromEngine::Point>&, double, const sound::ShotMaterials&) override {}
+    void contact(const CarromEngine::SimEvent&, double) override {}
+    void net(double, int, int, double) override {}
+    double lead() override { return 0; }
+    double horizon(double) override { return 0; }
+    void prepare(const std::vector<sound::SoundMaterial>&) override {}
     void prepare_recipes(const std::vector<sound::RingRecipe>&) override {}
+    void slide_mats(std::string_view, std::string_view) override {}
+    void slide_pieces(double, double) override {}
+    void slider(double) override {}
+    void step(double) override {}
 };
 
 }  // namespace hud_test
