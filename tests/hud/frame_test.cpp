@@ -99,6 +99,28 @@ TEST(Layout, TheIntroIsLongerWithAStake) {
     EXPECT_DOUBLE_EQ(rig.hud.intro_len(), 2.8);
 }
 
+// A source of no pictures that counts how often it is asked.
+struct NoArt : hud::ArtSource {
+    int asked = 0;
+    bool exists(const std::string&) override {
+        ++asked;
+        return false;
+    }
+    render::Texture load(const std::string&) override { return {}; }
+};
+
+TEST(Art, NewArtIsLookedUpAgainAfterAContentPack) {
+    Rig rig;
+    NoArt art;
+    rig.hud.set_art_source(&art);
+    rig.hud.ui.art.get("icons", "play");
+    rig.hud.ui.art.get("icons", "play");
+    EXPECT_EQ(art.asked, 1) << "a miss is remembered";
+    rig.hud.art_changed();
+    rig.hud.ui.art.get("icons", "play");
+    EXPECT_EQ(art.asked, 2);
+}
+
 TEST(Handling, NamesTheHudKeepsAndNamesItPassesOn) {
     Rig rig;
     EXPECT_TRUE(rig.hud.handle("ui:gate-offline"));

@@ -100,6 +100,18 @@ TEST(Text, FitRemembersTheRoomForTheNextTextOfTheString) {
     EXPECT_EQ(hud::fit(pad.ui, Face::SANS, "much too wide for this", 40, 5), 14);
 }
 
+TEST(Text, AFittedSmallCapitalsSizeKeepsItsRoom) {
+    Pad pad;
+    const char* s = "THE POT  ·  250 EACH";
+    const double room = pad.ui.fonts.width(Face::CAPS, s, 17.5);
+    const int k = hud::fit(pad.ui, Face::CAPS, s, 18, room);
+    ASSERT_EQ(k, 17);
+    hud::text(pad.ui, Face::CAPS, {0, 50}, s, k, hud::CREAM);
+    const float drawn = pad.texts().back().shaped->size;
+    EXPECT_LT(drawn, 20.0f) << "shrunk into the fitted room, not drawn at the small-capitals floor";
+    EXPECT_LE(pad.ui.fonts.width(Face::CAPS, s, drawn), room + 0.01);
+}
+
 TEST(Text, MeasureUsesTheDrawnSizeWithoutTheSerifRule) {
     Pad pad;
     EXPECT_FLOAT_EQ(hud::measure(pad.ui, Face::SERIF, "Title", 64).x,

@@ -71,6 +71,9 @@ void text_impl(Ui& ui, Face font, Vec2 pos, std::string_view s, int size, Color 
     if (s.empty() || !ui.cv) return;
     const float box_w = width > 0 ? width : 1400;
     if (off(ui, {{pos.x - 40, pos.y - 1.5f * float(size)}, {box_w + 80, 2.2f * float(size)}})) return;
+    // The remembered fit is found by the size the caller asked for, before small capitals are
+    // remapped, so a fitted size other than 16 keeps its room.
+    const int asked = size;
     if (font == Face::CAPS && size >= 14 && size <= 18) {
         size = 16;
         if (is_brass(c) && c.a > 0.5f) c.a = 0.74f;
@@ -82,7 +85,7 @@ void text_impl(Ui& ui, Face font, Vec2 pos, std::string_view s, int size, Color 
     else if (sans(font) && want < TEXT_MIN_SANS)
         want = TEXT_MIN_SANS;
     double room = width > 0 ? (align == Align::CENTER ? width - 20 : width) : 0;
-    if (width <= 0 && ui.fitted.s == s && ui.fitted.size == size && ui.fitted.font == font)
+    if (width <= 0 && ui.fitted.s == s && ui.fitted.size == asked && ui.fitted.font == font)
         room = ui.fitted.width;
     while (want > size && room > 0 && ui.fonts.width(font, s, want) > room) --want;
     if (ui.text_check) check(ui, font, pos, s, want, room, width, align);
