@@ -112,9 +112,28 @@ void HudFrame::_draw_top(render::CanvasItem& ci) {
     _areas_stale = true;
     _top_blocks = false;
     on_canvas(ui, ci, _top_areas, [this] {
+        if (game && game->state() && top.lock) top.lock();
         _draw_fps();
         if (!game || !game->state()) return;
+        if (top.dock && pin_card < 0 && !grow_card &&
+            (ui.screen_name == "home" || (dock_off < 1 && !home_card()))) {
+            const std::size_t from = ui.buttons.size();
+            top.dock();
+            if (ui.screen_name != "home")
+                ui.buttons.resize(from);
+            else
+                for (std::size_t i = from; i < ui.buttons.size(); ++i) ui.buttons[i].dock = true;
+        }
         _draw_leaving();
+        if (top.purses) top.purses();
+        // Each of these replaces every other area, so the topmost alone can be tapped.
+        for (const auto* overlay : {&top.reveal, &top.elsewhere, &top.gate}) {
+            const std::size_t from = ui.buttons.size();
+            if (*overlay && (*overlay)()) {
+                ui.buttons.erase(ui.buttons.begin(), ui.buttons.begin() + std::ptrdiff_t(from));
+                _top_blocks = true;
+            }
+        }
     });
 }
 

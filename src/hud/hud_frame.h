@@ -132,6 +132,12 @@ class HudFrame final : public Hud {
     struct MatchParts {
         Painter foot, cards, rails, intro, coach, flyers, reactions, chat;
     } match;
+    // The top layer's pieces, in drawing order. The overlays that take every tap (the reveal,
+    // "Playing elsewhere", the update gate) return true when they drew.
+    struct TopParts {
+        Painter lock, dock, purses;
+        std::function<bool()> reveal, elsewhere, gate;
+    } top;
 
     render::CanvasItem& overlay_item() { return *_overlay; }
     render::CanvasItem& card_item() { return *_card; }

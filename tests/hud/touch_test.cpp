@@ -159,3 +159,24 @@ TEST(Touch, TheWheelScrollsOnlyWhatScrolls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Touch, TheTopmostBlockingOverlayAloneCanBeTapped) {
+    Rig rig;
+    match_areas(rig);
+    rig.hud.top.gate = [&rig] {
+        hud::add_area(rig.hud.ui, {{400, 1000}, {300, 100}}, "ui:gate-offline", false);
+        return true;
+    };
+    rig.hud.redraw();
+    rig.draw();
+    play(rig, {{0, 'p', 150, 150}, {40, 'r', 150, 150}});
+    EXPECT_TRUE(rig.emitted.empty()) << "the match overlay's areas are covered";
+    rig.hud.gate = true;
+    play(rig, {{0, 'p', 500, 1050}, {40, 'r', 500, 1050}});
+    EXPECT_FALSE(rig.hud.gate) << "its own button works";
+    EXPECT_TRUE(rig.hud.gate_off);
+}
+
+}  // namespace
