@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "carrom/demo_canvas.h"
 #include "carrom/demo_toolkit.h"
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
 #include "game/auto_match.h"
+#include "platform/files/folder_lock.h"
 #include "platform/files/paths.h"
 #include "platform/loop/clock.h"
 #include "platform/render/gl_renderer.h"
@@ -202,6 +204,20 @@ int run_match(Stage& stage, const Options& o) {
     return 0;
 }
 
+// One copy of the game at a time on a data folder: two would each write their own progress over the
+// other's. The second copy says so and does not start; the folder lock is held until the process ends.
+bool hold_data_folder(const std::string& dir, std::optional<files::FolderLock>& lock) {
+    if (dir.empty()) return true;
+    auto taken = files::FolderLock::take(dir);
+    if (!taken.ok()) {
+        std::fprintf(stderr, "carrom: %s%s\n", taken.error().text.c_str(),
+                     taken.error().code == files::Errc::in_use ? "; this copy does not start" : "");
+        return false;
+    }
+    lock.emplace(std::move(taken.value()));
+    return true;
+}
+
 int run_auto(const Options& o) {
     game::AutoMatchOptions a;
     if (o.way) a.way = *o.way;
@@ -213,6 +229,8 @@ int run_auto(const Options& o) {
         std::fprintf(stderr, "carrom: %s\n", problem.c_str());
         return 2;
     }
+    std::optional<files::FolderLock> lock;
+    if (!hold_data_folder(a.data_dir, lock)) return 1;
     return game::auto_match(a, std::cout).finished ? 0 : 1;
 }
 }  // namespace
@@ -258,9 +276,13 @@ int run(const Options& options) {
     auto win = window::Window::open(wo, &error);
     auto stage = win ? open_stage(*win, o.shader_dir, error) : nullptr;
     if (!stage) {
-        std::fprintf(stderr, "carrom: %s\n", error.c_str());
+        std::fprintf(
+            stderr, "carrom: %s%s\n", error.c_str(),
+            win ? "" : "; --headless --auto plays a match of the computer against itself without one");
         return 1;
     }
+    std::optional<files::FolderLock> lock;
+    if (!hold_data_folder(o.data_dir, lock)) return 1;
     std::printf("carrom: %s\n", stage->win->gl_version().c_str());
     if (!o.demo.empty()) return run_demo(*stage, o);
     if (o.headless || !o.screenshot.empty()) return run_scene(*stage, o);

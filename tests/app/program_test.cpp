@@ -74,8 +74,9 @@ TEST(Program, HeadlessAutoPrintsAWholeMatch) {
 }
 
 TEST(Program, UnknownWayOrLevelIsAnErrorNotAMatch) {
-    for (const char* args : {"--headless --auto --way nowhere", "--headless --auto --level godlike",
-                             "--headless --auto --dt 2", "--headless --screenshot x.png --way nowhere"}) {
+    for (const char* args :
+         {"--headless --auto --way nowhere", "--headless --auto --level godlike", "--headless --auto --dt 2",
+          "--headless --auto --dt 1e-300", "--headless --screenshot x.png --way nowhere"}) {
         const Ran r = carrom(args);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_EQ(r.out.find("result"), std::string::npos) << args;
