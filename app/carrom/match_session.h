@@ -1,5 +1,5 @@
 #pragma once
-// One offline match against the computer on the drawn table: the game, the stand-ins for the
+// One offline match against the computer on the drawn table: the game, its HUD, the stand-ins for the
 // subsystems that are not there yet, and the table wiring, all on the clock they are handed.
 #include <memory>
 #include <optional>
@@ -13,6 +13,8 @@
 #include "game/offline_services.h"
 #include "game/table_wiring.h"
 #include "game_save/env.h"
+#include "hud/hud_frame.h"
+#include "hud_online/online_screens.h"
 #include "platform/loop/scheduler.h"
 #include "platform/work/worker_pool.h"
 
@@ -26,6 +28,7 @@ struct SessionSetup {
     std::string assets_dir;         // the optional pictures; empty: none, every painter's fallback shows
     game::Display* display = nullptr;
     game::WiringSetup table;
+    text::FontCollection* fonts = nullptr;  // the HUD's; none: it writes nothing
 };
 
 // Whether a way and level the user named exist and the data folder can be made; empty when so,
@@ -48,19 +51,19 @@ class MatchSession {
 
     game::Game& game() { return _game; }
     game::TableWiring& table() { return *_table; }
-    game::BannerHud& hud() { return _hud; }
+    hud::HudFrame& hud() { return _hud; }
 
   private:
     std::optional<std::string> _way, _level;
     std::optional<Save::Env> _folder;
     platform::Scheduler _scheduler;
     platform::WorkerPool _pool{1};
-    game::BannerHud _hud;
-    game::QuietHudOnline _hud_online;
+    game::QuietSfx _sfx;
+    hud::HudFrame _hud;
+    hud_online::OnlineScreens _hud_online{_hud};
     art::AssetPictures _pictures;
     art::FxLayer _fx;
     art::VenueLifeLayer _venue_life;
-    game::QuietSfx _sfx;
     game::OfflineOnline _online;
     game::Game _game;
     std::unique_ptr<game::TableWiring> _table;

@@ -10,6 +10,7 @@
 #include "art/asset_pictures.h"
 #include "carrom/demo_art.h"
 #include "carrom/demo_canvas.h"
+#include "carrom/demo_toolkit.h"
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
 #include "game/auto_match.h"
@@ -85,6 +86,8 @@ int run_demo(Stage& stage, const Options& o) {
     std::unique_ptr<ArtDemo> gallery;
     if (o.demo == "canvas") {
         build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
+    } else if (o.demo == "toolkit") {
+        build_demo_toolkit(stage.scene, *stage.fonts);
     } else {
         if (!o.assets_dir.empty()) pictures = std::make_unique<Pictures>(o.assets_dir);
         gallery = build_demo_art(stage.scene, *stage.fonts, o.demo);
@@ -159,7 +162,7 @@ SessionSetup session_setup(Stage& stage, const Options& o) {
     setup.level = o.level;
     setup.args = o.args;
     setup.table.shader_dir = o.shader_dir;
-    setup.table.font = stage.fonts->font({"Noto Sans", 700});
+    setup.fonts = stage.fonts.get();
     setup.table.screen = render::Vec2{window::LOGICAL_W, window::LOGICAL_H};
     setup.table.win = {float(stage.win->pixel_width()), float(stage.win->pixel_height())};
     const char* vm = std::getenv("VM_OPENING");
@@ -200,7 +203,8 @@ int run_match(Stage& stage, const Options& o) {
     bool running = true;
     while (running) {
         for (const window::InputEvent& e : stage.win->poll()) {
-            if (e.kind == window::InputEvent::QUIT || e.kind == window::InputEvent::BACK)
+            // Closing the window quits; Escape is the game's back key.
+            if (e.kind == window::InputEvent::QUIT)
                 running = false;
             else
                 session.route(e);

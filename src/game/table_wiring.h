@@ -1,7 +1,7 @@
 #pragma once
 // The drawn table under the game: its layers in the scene, the pieces following the game's sprites
-// every frame, the overlays, the touch input feeding the game's shot path, and a text stand-in for
-// the HUD. Main thread only.
+// every frame, the overlays, the touch input feeding the game's shot path through the HUD first, and
+// the HUD's layout and per-frame step. Main thread only.
 #include <memory>
 #include <string>
 
@@ -9,35 +9,23 @@
 #include "art/venue_life_layer.h"
 #include "game/game.h"
 #include "game/offline_services.h"
+#include "hud/hud_frame.h"
 #include "platform/render/canvas_item.h"
 #include "platform/window/input.h"
+#include "table_view/frame_probe.h"
 #include "table_view/opening.h"
 #include "table_view/overlays.h"
 #include "table_view/place_pieces.h"
 #include "table_view/shader_lib.h"
-#include "table_view/stand_in_hud.h"
 #include "table_view/table_input.h"
 #include "table_view/table_view.h"
 
 namespace game {
 
-// A HUD that shows nothing itself but keeps the last banner and toast for the stand-in's lines.
-class BannerHud final : public QuietHud {
-  public:
-    void toast(std::string_view text) override { last_toast = std::string(text); }
-    void banner(std::string_view title, std::string_view sub, std::string_view, double) override {
-        title_line = std::string(title);
-        sub_line = std::string(sub);
-    }
-
-    std::string title_line, sub_line, last_toast;
-};
-
 struct WiringSetup {
     render::Vec2 screen{1080, 2340};  // the canvas, points
     render::Vec2 win{540, 1170};      // the window, pixels
     std::string shader_dir;
-    text::Font font;         // of the stand-in HUD; invalid: no text
     bool opening = false;    // the desktop title card shows first
     render::Texture splash;  // its picture; invalid: a plain emblem
     // The drawn effects and venue life the game drives; null where the game's stand-ins draw nothing.
@@ -47,7 +35,7 @@ struct WiringSetup {
 
 class TableWiring final : public table_view::TableHost {
   public:
-    TableWiring(Game& game, BannerHud& hud, const platform::Clock& clock, render::Scene& scene,
+    TableWiring(Game& game, hud::HudFrame& hud, const platform::Clock& clock, render::Scene& scene,
                 const WiringSetup& setup);
     ~TableWiring() override;
 
@@ -55,7 +43,7 @@ class TableWiring final : public table_view::TableHost {
     void layout(render::Vec2 screen, render::Vec2 win);
     // A touch, wheel or back event from the window; the opening takes presses while it shows.
     void route(const window::InputEvent& e);
-    // One frame: the game's step, then the pieces, overlays and stand-in text follow it.
+    // One frame: the game's step, the HUD's, then the pieces and overlays follow the game.
     void frame(double delta);
     // The pieces and overlays follow the game without stepping it.
     void sync();
@@ -74,6 +62,13 @@ class TableWiring final : public table_view::TableHost {
     void banner(std::string_view title, std::string_view line, std::string_view tone, double hold) override {
         _hud.banner(title, line, tone, hold);
     }
+    bool hud_touch(render::Vec2 p, bool pressed) override { return _hud.touch({p.x, p.y}, pressed); }
+    void hud_swipe(render::Vec2 p) override { _hud.swipe({p.x, p.y}); }
+    void hud_cancel_touch() override { _hud.cancel_touch(); }
+    void hud_wheel(double dy) override { _hud.wheel(dy); }
+    bool gate_up() const override { return _hud.gate; }
+    // The back key reaches the game's back button.
+    void back() override { _game.hud_views.back(false); }
     void buzz(int ms) override { _game.buzz(ms); }
     void place_striker() override;
     void redraw() override { _view->redraw(); }
@@ -87,15 +82,17 @@ class TableWiring final : public table_view::TableHost {
     void _draw_rail(render::CanvasItem& ci) const;
     void _setup_life();
     const Pieces::AuraRecord& _ring_aura() const;
+    void _count_frames(double delta);
 
     Game& _game;
-    BannerHud& _hud;
+    hud::HudFrame& _hud;
     const platform::Clock& _clock;
     table_view::ShaderLib _lib;
     std::unique_ptr<table_view::TableView> _view;
     table_view::TableOverlays _overlays;
     table_view::TableInput _input{*this};
-    std::unique_ptr<table_view::StandInHud> _stand_in;
+    table_view::FrameProbe _probe;
+    double _fps = 60;                     // frames a second, smoothed
     render::CanvasItem* _rail = nullptr;  // the slider under the board, until the HUD draws it
     std::unique_ptr<table_view::Opening> _opening;
     table_view::TableLayout _lay;

@@ -5,6 +5,7 @@
 #include "content/pieces/venues.h"
 #include "fakes.h"
 #include "game/table_wiring.h"
+#include "hud/hud_frame.h"
 
 namespace game::testing {
 namespace {
@@ -12,13 +13,13 @@ namespace {
 struct Table {
     Rig rig;
     render::Scene scene;
-    BannerHud banner;
+    hud::HudFrame hud{scene, scene.root(), nullptr, nullptr};
     std::unique_ptr<TableWiring> wiring;
 
     Table() {
         WiringSetup setup;
         setup.shader_dir = std::string(CARROM_SOURCE_DIR) + "/shaders";
-        wiring = std::make_unique<TableWiring>(rig.g(), banner, rig.clock, scene, setup);
+        wiring = std::make_unique<TableWiring>(rig.g(), hud, rig.clock, scene, setup);
     }
 };
 
