@@ -30,7 +30,7 @@ bool MatchLoop::events(const std::vector<window::InputEvent>& events) {
     for (const window::InputEvent& e : events) {
         switch (e.kind) {
             case window::InputEvent::QUIT:
-            case window::InputEvent::BACK:
+                // Closing the window quits; Escape is the game's back key and goes to the table.
                 return false;
             case window::InputEvent::HIDDEN:
                 _hidden = true;

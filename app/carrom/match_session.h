@@ -1,15 +1,20 @@
 #pragma once
-// One offline match against the computer on the drawn table: the game, the stand-ins for the
+// One offline match against the computer on the drawn table: the game, its HUD, the stand-ins for the
 // subsystems that are not there yet, and the table wiring, all on the clock they are handed.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "art/asset_pictures.h"
+#include "art/fx_layer.h"
+#include "art/venue_life_layer.h"
 #include "game/game.h"
 #include "game/offline_services.h"
 #include "game/table_wiring.h"
 #include "game_save/env.h"
+#include "hud/hud_frame.h"
+#include "hud_online/online_screens.h"
 #include "platform/loop/scheduler.h"
 #include "platform/work/worker_pool.h"
 
@@ -20,8 +25,10 @@ struct SessionSetup {
     std::optional<std::uint64_t> seed;
     std::vector<std::string> args;  // the program's command line
     std::string data_dir;           // the user data folder; empty: one in memory (headless runs)
+    std::string assets_dir;         // the optional pictures; empty: none, every painter's fallback shows
     game::Display* display = nullptr;
     game::WiringSetup table;
+    text::FontCollection* fonts = nullptr;  // the HUD's; none: it writes nothing
 };
 
 // Whether a way and level the user named exist and the data folder can be made; empty when so,
@@ -32,6 +39,8 @@ class MatchSession {
   public:
     MatchSession(const platform::Clock& clock, render::Scene& scene, const SessionSetup& setup);
     ~MatchSession();
+    MatchSession(const MatchSession&) = delete;
+    MatchSession& operator=(const MatchSession&) = delete;
 
     // Starts the game and deals the first match.
     void start();
@@ -45,7 +54,7 @@ class MatchSession {
 
     game::Game& game() { return _game; }
     game::TableWiring& table() { return *_table; }
-    game::BannerHud& hud() { return _hud; }
+    hud::HudFrame& hud() { return _hud; }
     const platform::Scheduler& scheduler() const { return _scheduler; }
 
   private:
@@ -53,11 +62,12 @@ class MatchSession {
     std::optional<Save::Env> _folder;
     platform::Scheduler _scheduler;
     platform::WorkerPool _pool{1};
-    game::BannerHud _hud;
-    game::QuietHudOnline _hud_online;
-    game::QuietFx _fx;
-    game::QuietVenueLife _venue_life;
     game::QuietSfx _sfx;
+    hud::HudFrame _hud;
+    hud_online::OnlineScreens _hud_online{_hud};
+    art::AssetPictures _pictures;
+    art::FxLayer _fx;
+    art::VenueLifeLayer _venue_life;
     game::OfflineOnline _online;
     game::Game _game;
     std::unique_ptr<game::TableWiring> _table;

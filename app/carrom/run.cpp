@@ -1,11 +1,16 @@
 #include "carrom/run.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 
+#include "art/asset_pictures.h"
+#include "carrom/demo_art.h"
 #include "carrom/demo_canvas.h"
+#include "carrom/demo_toolkit.h"
 #include "carrom/match_loop.h"
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
@@ -66,8 +71,28 @@ render::CanvasItem& touch_marker(render::Scene& scene) {
     return m;
 }
 
+// The painters' pictures for the length of a run: files under the assets folder.
+struct Pictures {
+    platform::WorkerPool pool{1};
+    art::AssetPictures loader;
+    explicit Pictures(const std::string& dir) : loader(dir, pool) { Shine::use_pictures(&loader); }
+    ~Pictures() {
+        Shine::use_pictures(nullptr);
+        Shine::release_pics();
+    }
+};
+
 int run_demo(Stage& stage, const Options& o) {
-    build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
+    std::unique_ptr<Pictures> pictures;
+    std::unique_ptr<ArtDemo> gallery;
+    if (o.demo == "canvas") {
+        build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
+    } else if (o.demo == "toolkit") {
+        build_demo_toolkit(stage.scene, *stage.fonts);
+    } else {
+        if (!o.assets_dir.empty()) pictures = std::make_unique<Pictures>(o.assets_dir);
+        gallery = build_demo_art(stage.scene, *stage.fonts, o.demo);
+    }
     std::string error;
     if (o.headless || !o.screenshot.empty()) {
         draw_frame(stage);
@@ -79,8 +104,12 @@ int run_demo(Stage& stage, const Options& o) {
         return 0;
     }
     render::CanvasItem& marker = touch_marker(stage.scene);
+    auto last = std::chrono::steady_clock::now();
     bool running = true;
     while (running) {
+        const auto now = std::chrono::steady_clock::now();
+        if (gallery) gallery->step(std::min(0.1, std::chrono::duration<double>(now - last).count()));
+        last = now;
         for (const window::InputEvent& e : stage.win->poll()) {
             switch (e.kind) {
                 case window::InputEvent::QUIT:
@@ -100,8 +129,8 @@ int run_demo(Stage& stage, const Options& o) {
                     break;
             }
         }
-        // Fast while a finger drags, slow when idle or in the background.
-        stage.win->set_max_fps(!stage.win->focused() ? 10 : marker.visible ? 120 : 30);
+        // Fast while a finger drags or a gallery moves, slow when idle or in the background.
+        stage.win->set_max_fps(!stage.win->focused() ? 10 : marker.visible ? 120 : gallery ? 60 : 30);
         if (!stage.win->minimised()) {
             draw_frame(stage);
             stage.win->present();
@@ -129,11 +158,12 @@ class WindowDisplay final : public game::Display {
 SessionSetup session_setup(Stage& stage, const Options& o) {
     SessionSetup setup;
     setup.data_dir = o.data_dir;
+    setup.assets_dir = o.assets_dir;
     setup.way = o.way;
     setup.level = o.level;
     setup.args = o.args;
     setup.table.shader_dir = o.shader_dir;
-    setup.table.font = stage.fonts->font({"Noto Sans", 700});
+    setup.fonts = stage.fonts.get();
     setup.table.screen = render::Vec2{window::LOGICAL_W, window::LOGICAL_H};
     setup.table.win = {float(stage.win->pixel_width()), float(stage.win->pixel_height())};
     const char* vm = std::getenv("VM_OPENING");

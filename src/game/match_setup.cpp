@@ -17,6 +17,7 @@
 #include "game_save/day_limits.h"
 #include "game_save/game_over_records.h"
 #include "physics/seats.h"
+#include "platform/numeric/stable_hash.h"
 
 namespace game {
 
@@ -159,7 +160,7 @@ void Game::_pick_bot() {
 PlayerCard Game::_bot_stats(std::string_view name) const {
     const std::int64_t g = progress.get("games");
     const std::int64_t w = progress.get("wins");
-    CarromEngine::ShotDice dice(Faces::text_hash(std::string(name) + std::to_string(g / 20)));
+    CarromEngine::ShotDice dice(platform::stable_hash32(std::string(name) + std::to_string(g / 20)));
     const auto uni = [&](double lo, double hi) { return dice.between(lo, hi); };
     const auto whole = [&](std::int64_t lo, std::int64_t hi) {
         return lo + dice.below(static_cast<int>(hi - lo + 1));

@@ -1,5 +1,10 @@
 #include "game/table_wiring.h"
 
+#include <cmath>
+
+#include "art/aura.h"
+#include "art/spark.h"
+#include "content/pieces/venues.h"
 #include "content/score/piece_material.h"
 #include "physics/seats.h"
 
@@ -7,9 +12,14 @@ namespace game {
 
 namespace {
 constexpr double STRIKER_THICK = 7.0;  // mm, the striker the sprites assume
+constexpr int FX_Z = 10;               // over the table's overlay, under the HUD (50)
+
+hud::ScreenRect screen_rect(render::Rect2 r) {
+    return {r.pos.x, r.pos.y, r.size.x, r.size.y};
+}
 }  // namespace
 
-TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& clock, render::Scene& scene,
+TableWiring::TableWiring(Game& game, hud::HudFrame& hud, const platform::Clock& clock, render::Scene& scene,
                          const WiringSetup& setup)
     : _game(game), _hud(hud), _clock(clock), _lib(setup.shader_dir), _log(setup.log) {
     _view = std::make_unique<table_view::TableView>(scene, scene.root(), _lib);
@@ -17,8 +27,11 @@ TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& cloc
     _view->set_draw_under([this](render::CanvasItem& ci) { _overlays.draw_under(ci); });
     _view->set_draw_over([this](render::CanvasItem& ci) { _overlays.draw_over(ci); });
     _view->set_calm(_calm = _game.calm);
-    _stand_in = std::make_unique<table_view::StandInHud>(scene.root(), setup.font, setup.screen);
-    _stand_in->item().z_index = 50;
+    if (setup.life) setup.life->attach(_view->life());
+    if (setup.fx) setup.fx->attach(scene.root(), FX_Z);
+    _overlays.st.draw_ring = [this](render::CanvasItem& ci, render::Vec2 c, double r, double w, double t,
+                                    double a) { Aura::draw(ci, c, r, w, t, a, _ring_aura()); };
+    _overlays.st.spark = Shine::spark_tex();
     _rail = &scene.root().add_child("slider");
     _rail->z_index = 50;
     _rail->set_draw([this](render::CanvasItem& ci) { _draw_rail(ci); });
@@ -50,8 +63,44 @@ void TableWiring::layout(render::Vec2 screen, render::Vec2 win) {
     _game.k = _lay.xf.k;
     _game.origin = {_lay.xf.origin.x, _lay.xf.origin.y};
     _game.screen = {screen.x, screen.y};
+    hud::PlayLayout play;
+    play.compact = _lay.play.compact;
+    play.top = _lay.play.top;
+    play.block_h = _lay.play.block_h;
+    for (int i = 0; i < 2; ++i) play.pow[std::size_t(i)] = screen_rect(_lay.play.pow[std::size_t(i)]);
+    play.chat = screen_rect(_lay.play.chat);
+    play.menu = screen_rect(_lay.play.menu);
+    play.their_slider = screen_rect(_lay.their_slider_rect);
+    _hud.set_play_layout(play);
+    _hud.set_window_px(win.x);
+    _hud.layout({screen.x, screen.y}, _lay.top, screen_rect(_lay.board), screen_rect(_lay.slider_rect), {},
+                _lay.bottom);
     _view->table_redraw();
+    _life_scene = -1;
+    _setup_life();
     sync();
+}
+
+// The venue's life is laid out around the board while the table shows, around a centred square when
+// it does not.
+void TableWiring::_setup_life() {
+    const std::string& venue = _game.stake > 0 ? _game.stake_venue : _game.venue_id;
+    const int scene = Pieces::venue(venue).scene;
+    bool table = false;
+    for (const Layer& layer : _game.layers) table |= layer.name == "board" && layer.visible;
+    if (scene == _life_scene && table == _life_table) return;
+    _life_scene = scene;
+    _life_table = table;
+    const render::Rect2 b = _lay.board;
+    const art::ScreenRect board =
+        table ? art::ScreenRect{b.pos.x, b.pos.y, b.size.x, b.size.y} : art::ScreenRect{};
+    _game._venue_life.setup(scene, {_lay.screen.x, _lay.screen.y}, board);
+}
+
+// The aura of the seat to move: the player's own, the computer's lagoon.
+const Pieces::AuraRecord& TableWiring::_ring_aura() const {
+    const bool mine = !_game.s || _game.s->turn == _game.seat;
+    return Pieces::aura(mine ? std::string_view(_game.aura_id) : std::string_view("lagoon"));
 }
 
 void TableWiring::route(const window::InputEvent& e) {
@@ -95,6 +144,9 @@ void TableWiring::frame(double delta) {
     _end_opening();
     _input.step(delta);
     _game.frame(delta);
+    _setup_life();
+    _hud.step(delta);
+    _count_frames(delta);
     if (_game.calm != _calm) _view->set_calm(_calm = _game.calm);
     _fill_overlays(delta);
     sync();
@@ -110,7 +162,20 @@ void TableWiring::sync() {
     _overlays.st.xf = _lay.xf;
     _view->redraw();
     _rail->queue_redraw();
-    _stand_in->show(table_view::stand_in_text(*_game.s, _game.seat, _hud.title_line, _hud.sub_line));
+}
+
+// The frame counter's line, when the settings show it.
+void TableWiring::_count_frames(double delta) {
+    if (delta > 0) _fps += 0.1 * (1.0 / delta - _fps);
+    _probe.show_fps = _game.data.settings.show_fps;
+    table_view::FrameProbe::Frame f;
+    f.delta = delta;
+    f.screen = _hud.screen_name() == "home" ? "home/" + _hud.ui.nav : _hud.screen_name();
+    f.fps = static_cast<int>(std::lround(_fps));
+    if (_probe.probe(f).repaint) {
+        _game.hud_views.fps_line = _probe.fps_text;
+        _hud.redraw();
+    }
 }
 
 // A new match rebuilds the sprites in its pieces and looks.

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "carrom/scenes.h"
+#include "hud/kit/controls.h"
 #include "physics/seats.h"
+#include "platform/render/recording_renderer.h"
 
 namespace {
 
@@ -147,6 +149,35 @@ TEST_F(ScriptedMatch, TheComputerAnswersAndThePiecesFollowTheGame) {
     EXPECT_TRUE(computer_shot());
     EXPECT_TRUE(g.your_aim()) << "the turn came back to the player";
     EXPECT_EQ(session->table().input().aim.sx, g.sx) << "the rail starts where the game put the striker";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptedMatch, EscapeReachesTheGamesBackKey) {
+    game::Game& g = session->game();
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0});
+    EXPECT_EQ(session->hud().screen_name(), "play") << "on the table the back key leaves the match alone";
+    session->hud().open_screen("over");
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0}, 300);
+    EXPECT_EQ(session->hud().screen_name(), "home") << "the game-over card's back goes home";
+    EXPECT_EQ(g.screen_name, "home");
+}
+
+TEST_F(ScriptedMatch, TheHudTakesTouchesOnItsControlsBeforeTheTable) {
+    bool tapped = false;
+    session->hud().match.foot = [&] {
+        hud::add_area(session->hud().ui, {{0, 2200}, {200, 100}}, "x", false);
+    };
+    session->hud().on_action([&](const std::string& n) { tapped = n == "x"; });
+    session->hud().redraw();
+    render::RecordingRenderer r;
+    r.render(scene);
+    both(InputEvent::TOUCH_DOWN, {100, 2250});
+    both(InputEvent::TOUCH_UP, {100, 2250});
+    EXPECT_TRUE(tapped);
+    EXPECT_TRUE(resolved.empty()) << "no shot";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The drawn table under a game with recorded services: a sinking piece's clip reaches its material,
-// the title card ends and lets the idle cap fall to 30, the aim overlays get the charge and the
-// settings, the touch input's feedback, coaching count and back request reach the game, and the
-// board follows the venue and its golden rim.
+// The drawn table under a game with recorded services: the venue's life laid out around the board
+// shown, the turn ring painted with the aura of the seat to move, a sinking piece's clip reaching its
+// material, the title card ending and letting the idle cap fall to 30, the aim overlays getting the
+// charge and the settings, the touch input's feedback, coaching count and back request reaching the
+// game, and the board following the venue and its golden rim.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "fakes.h"
 #include "game/table_wiring.h"
 #include "game_save/counters.h"
+#include "hud/hud_frame.h"
 #include "physics/seats.h"
 #include "shots.h"
 
@@ -19,6 +21,64 @@ namespace game::testing {
 namespace {
 
 using window::InputEvent;
+
+struct Table {
+    Rig rig;
+    render::Scene scene;
+    hud::HudFrame hud{scene, scene.root(), nullptr, nullptr};
+    std::unique_ptr<TableWiring> wiring;
+
+    Table() {
+        WiringSetup setup;
+        setup.shader_dir = std::string(CARROM_SOURCE_DIR) + "/shaders";
+        wiring = std::make_unique<TableWiring>(rig.g(), hud, rig.clock, scene, setup);
+    }
+};
+
+TEST(TableWiring, TheVenueLifeIsSetUpAtEveryLayoutAndWhenTheTableShows) {
+    Table t;
+    auto& setups = t.rig.venue_life.setups;
+    ASSERT_EQ(setups.size(), 1u) << "the first layout";
+    EXPECT_TRUE(setups[0].board.empty()) << "no table shows yet";
+    EXPECT_EQ(setups[0].screen.x, 1080);
+
+    Game& g = t.rig.g();
+    g.start();
+    g._start_game();
+    t.wiring->frame(1.0 / 60);
+    ASSERT_EQ(setups.size(), 2u) << "the table came into view";
+    const render::Rect2 b = t.wiring->view().lay().board;
+    EXPECT_EQ(setups[1].board, (art::ScreenRect{b.pos.x, b.pos.y, b.size.x, b.size.y}));
+    EXPECT_EQ(setups[1].scene, Pieces::venue(g.venue_id).scene);
+    t.wiring->frame(1.0 / 60);
+    EXPECT_EQ(setups.size(), 2u) << "nothing changed";
+
+    t.wiring->layout({1080, 2340}, {1080, 2340});
+    EXPECT_EQ(setups.size(), 3u) << "every layout";
+}
+
+TEST(TableWiring, TheTurnRingPaintsTheAuraOfTheSeatToMove) {
+    Table t;
+    Game& g = t.rig.g();
+    g.start();
+    g.aura_id = "ring";
+    g._start_game();
+    auto& st = t.wiring->overlays().st;
+    ASSERT_TRUE(st.draw_ring);
+    EXPECT_TRUE(st.spark.valid()) << "the arrow's tip takes the shared sparkle";
+    auto painted = [&] {
+        render::CanvasItem ci;
+        st.draw_ring(ci, {500, 500}, 60, 4.6, 1.0, 1.0);
+        return ci.commands().size();
+    };
+    g.s->turn = g.seat;
+    const std::size_t mine = painted();
+    EXPECT_GT(mine, 0u);
+    g.aura_id = "none";
+    EXPECT_EQ(painted(), 0u) << "no aura, no ring";
+    g.s->turn = g.rival;
+    EXPECT_GT(painted(), 0u) << "the computer's lagoon";
+}
 
 struct CapDisplay final : Display {
     double refresh_hz() const override { return 60.0; }
@@ -33,11 +93,13 @@ struct Wired {
         setup.shader_dir = CARROM_SOURCE_DIR "/shaders";
         setup.opening = opening;
         setup.log = [this](std::string_view line) { logged.emplace_back(line); };
-        wiring = std::make_unique<TableWiring>(rig.g(), banner, rig.clock, scene, setup);
+        wiring = std::make_unique<TableWiring>(rig.g(), hud, rig.clock, scene, setup);
         Game& g = rig.g();
         g.start();
         g._pick_bot();
         g._start_game();
+        // The game's own HUD is the rig's recording one; the table's frame shows the match as well.
+        hud.open_screen("play", {});
         wiring->sync();
     }
     Game& g() { return rig.g(); }
@@ -81,7 +143,7 @@ struct Wired {
 
     Rig rig;
     render::Scene scene;
-    BannerHud banner;
+    hud::HudFrame hud{scene, scene.root(), nullptr, nullptr};
     std::unique_ptr<TableWiring> wiring;
     std::vector<std::string> logged;
     double ms = 0.0;

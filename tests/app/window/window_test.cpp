@@ -1,6 +1,6 @@
 // The game in a real window on a virtual X display, through the same loop the program runs: a
 // window minimised on the player's turn keeps the match as it was, the computer's winning pot leaves
-// its striker on its baseline, and an idle end screen neither steps nor draws.
+// its striker on its baseline, an idle end screen neither steps nor draws, and Escape is the back key.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -161,6 +161,25 @@ TEST_F(OnScreen, AnIdleEndScreenNeitherStepsNorDraws) {
     SDL_PushEvent(&press);
     EXPECT_EQ(pass(), MatchLoop::Frame::RAN);
     EXPECT_EQ(loop->draws(), draws + 1);
+}
+
+TEST_F(OnScreen, EscapeIsTheGamesBackKeyAndClosingTheWindowQuits) {
+    game::Game& g = game();
+    g.s->phase = "over";
+    g.s->winner = CarromEngine::team_of(*g.s, g.seat);
+    g._turn();
+    ASSERT_EQ(g.screen_name, "over");
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(loop->events(win->poll()));
+    EXPECT_EQ(g.screen_name, "home") << "back from the game-over card goes home";
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(loop->events(win->poll()));
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+carrom_bench(hud carrom_app)

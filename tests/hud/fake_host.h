@@ -1,0 +1,134 @@
+#pragma once
+// A game as the HUD sees it, every answer a field a test sets, and every call it makes recorded.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hud/hud_host.h"
+#include "physics/match_state.h"
+#include "sound/sfx.h"
+
+namespace hud_test {
+
+struct FakeHost : hud::HudHost {
+    std::optional<CarromEngine::MatchState> s;
+    std::int64_t now = 1000;
+    std::int64_t input_age = 0;
+    bool is_still = false, is_animated = true, fps_on = false, nudge_done = true, repl = false;
+    int coach = 3;
+    std::string fps, screen = "home", from = "home";
+    std::int64_t fee = 0, live_fee = 0;
+    std::vector<std::string> acts, feels;
+    std::vector<bool> backs;
+    std::vector<int> holds;
+    std::vector<std::int64_t> syncs;
+
+    const CarromEngine::MatchState* state() const override { return s ? &*s : nullptr; }
+    hud::Mode mode() const override { return hud::Mode::AIM; }
+    std::string play_way() const override { return "classic"; }
+    bool is_freestyle() const override { return false; }
+    long long score_of(int) const override { return 0; }
+    int per() const override { return 9; }
+    std::string side_note(int) const override { return {}; }
+    int active_side() const override { return 0; }
+    double clock_left() const override { return -1; }
+    bool your_aim() const override { return true; }
+    double slider_x() const override { return 540; }
+    double their_slider_x() const override { return 540; }
+    int my_team() const override { return 0; }
+    std::string their_name() const override { return "Rafi"; }
+    bool is_bot() const override { return true; }
+    bool watching() const override { return false; }
+    std::string seat_name(int) const override { return "You"; }
+    bool watch_queued() const override { return false; }
+    double turn_ms() const override { return 14000; }
+    char my_colour() const override { return 'w'; }
+    std::array<std::string, 3> coin_colors(char) const override { return {"#FFFFFF", "#DDCCAA", "#AA8855"}; }
+
+    std::string striker_id() const override { return "ivory"; }
+    std::string their_striker() const override { return "ivory"; }
+    std::int64_t stake() const override { return fee; }
+    bool staked() const override { return fee > 0; }
+    std::int64_t live_stake() const override { return live_fee; }
+    std::string play_venue() const override { return "lagoon"; }
+
+    bool animated() const override { return is_animated; }
+    bool haptics() const override { return true; }
+    bool muted() const override { return false; }
+    bool show_fps() const override { return fps_on; }
+    std::string fps_text() const override { return fps; }
+    std::string screen_name() const override { return screen; }
+    void set_screen_name(std::string_view n) override { screen = std::string(n); }
+    std::string settings_from() const override { return from; }
+    void set_settings_from(std::string_view f) override { from = std::string(f); }
+    bool nudged() const override { return nudge_done; }
+    void set_nudged() override { nudge_done = true; }
+    int coached() const override { return coach; }
+    bool opening_on() const override { return false; }
+
+    int my_aids() const override { return 0; }
+    int their_aids() const override { return 0; }
+    int aid_charges(int) const override { return 0; }
+    int aid_wait(int) const override { return 0; }
+    int aid_cells(int) const override { return 0; }
+    std::int64_t aid_cost(int) const override { return 0; }
+    bool aid_paid_now(int) const override { return false; }
+    bool aid_is_auto(int) const override { return false; }
+    bool aid_unlimited() const override { return true; }
+    void aid_hold(int bit) override { holds.push_back(bit); }
+
+    std::int64_t now_ms() const override { return now; }
+    std::int64_t since_input_ms() const override { return input_age; }
+    bool still() const override { return is_still; }
+    bool replaying() const override { return repl; }
+    double focus_v() const override { return 0; }
+    bool taps_go(std::string_view) const override { return false; }
+    void tap_feel(std::string_view n) override { feels.emplace_back(n); }
+    void buzz(int) override {}
+
+    void back(bool tap) override { backs.push_back(tap); }
+    void act(std::string_view n) override { acts.emplace_back(n); }
+    void sync_soon(std::int64_t gap) override { syncs.push_back(gap); }
+};
+
+// A sound player that keeps the interface sounds it was asked for, in order.
+struct RecordingSfx : sound::Sfx {
+    std::vector<std::string> heard;
+    std::int64_t uis = 0;
+    void set_muted(bool) override {}
+    bool muted() const override { return false; }
+    void play(std::string_view kind, double, double, int, std::string_view, double) override {
+        heard.emplace_back(kind);
+    }
+    void ui(std::string_view kind, double) override {
+        heard.emplace_back(kind);
+        ++uis;
+    }
+    void ui_screen(std::string_view kind) override {
+        heard.emplace_back(kind);
+        ++uis;
+    }
+    void hush_ui(int) override {}
+    std::int64_t ui_count() const override { return uis; }
+    void count_ui() override { ++uis; }
+    void air(double speed) override { heard.push_back("air@" + std::to_string(speed).substr(0, 4)); }
+    void time_up() override {}
+    void drone(double) override {}
+    void victory(bool) override {}
+    bool victory_on() const override { return false; }
+    void scan(bool on) override { heard.emplace_back(on ? "scan" : "scan_stop"); }
+    void rest(bool) override {}
+    void new_shot(const std::vector<CarromEngine::Point>&, double, const sound::ShotMaterials&) override {}
+    void contact(const CarromEngine::SimEvent&, double) override {}
+    void net(double, int, int, double) override {}
+    double lead() override { return 0; }
+    double horizon(double) override { return 0; }
+    void prepare(const std::vector<sound::SoundMaterial>&) override {}
+    void prepare_recipes(const std::vector<sound::RingRecipe>&) override {}
+    void slide_mats(std::string_view, std::string_view) override {}
+    void slide_pieces(double, double) override {}
+    void slider(double) override {}
+    void step(double) override {}
+};
+
+}  // namespace hud_test
