@@ -85,7 +85,9 @@ void BM_IdleEndScreen(benchmark::State& state) {
         state.SkipWithError("no GL ES window");
         return;
     }
-    for (int i = 0; i < 30; ++i) e.loop->pass(*e.win);  // the first frames settle the table
+    // The end screen's own animations (the HUD's toasts, the backdrop's calm) play out first.
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!app::resting(*e.session) && std::chrono::steady_clock::now() < settle) e.loop->pass(*e.win);
     for (auto _ : state) {
         const int draws = e.loop->draws();
         const double cpu0 = process_cpu_s();
