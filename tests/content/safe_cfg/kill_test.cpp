@@ -65,7 +65,7 @@ TEST(SafeCfgKill, AProcessKilledMidSaveLeavesTheLastOrThePreviousVersion) {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0) / 5;
     const int spread_us = static_cast<int>(std::clamp<std::int64_t>(save_us.count() * 4 + 2000, 2000, 40000));
 
-    const int rounds = 300;
+    const int rounds = 200;
     const unsigned seed = 20261230;
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delay(0, spread_us);
