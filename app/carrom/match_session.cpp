@@ -34,8 +34,9 @@ MatchSession::MatchSession(const platform::Clock& clock, render::Scene& scene, c
       _folder(setup.data_dir.empty() ? std::nullopt
                                      : std::optional<Save::Env>(Save::system_env(setup.data_dir))),
       _scheduler(clock),
-      _game(services(clock, _scheduler, _pool, _hud, _hud_online, _fx, _venue_life, _sfx, _online, setup,
-                     _folder)) {
+      _before_frame(setup.before_frame),
+      _game(services(clock, _scheduler, _pool, _hud, _hud_online, _fx, _venue_life,
+                     setup.sfx ? *setup.sfx : static_cast<sound::Sfx&>(_quiet), _online, setup, _folder)) {
     _table = std::make_unique<game::TableWiring>(_game, _hud, clock, scene, setup.table);
 }
 
@@ -54,6 +55,7 @@ void MatchSession::start() {
 }
 
 void MatchSession::frame(double delta) {
+    if (_before_frame) _before_frame();
     _scheduler.run_frame([&] { _table->frame(delta); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One offline match against the computer on the drawn table: the game, the stand-ins for the
 // subsystems that are not there yet, and the table wiring, all on the clock they are handed.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct SessionSetup {
     std::string data_dir;           // the user data folder; empty: one in memory (headless runs)
     game::Display* display = nullptr;
     game::WiringSetup table;
+    sound::Sfx* sfx = nullptr;           // absent: a quiet stand-in
+    std::function<void()> before_frame;  // runs at the start of every frame (a recording's audio)
 };
 
 // Whether a way and level the user named exist and the data folder can be made; empty when so,
@@ -53,7 +56,8 @@ class MatchSession {
     game::QuietHudOnline _hud_online;
     game::QuietFx _fx;
     game::QuietVenueLife _venue_life;
-    game::QuietSfx _sfx;
+    game::QuietSfx _quiet;
+    std::function<void()> _before_frame;
     game::OfflineOnline _online;
     game::Game _game;
     std::unique_ptr<game::TableWiring> _table;

@@ -4,6 +4,7 @@
 #include "content/pieces/kit_physics.h"
 #include "content/pieces/strikers.h"
 #include "game/game.h"
+#include "sound/timbre.h"
 
 namespace game {
 
@@ -44,8 +45,7 @@ void Game::_start_replay() {
     striker_now = striker_id;
     gear = Pieces::gear(striker_id);
     striker_mat = my_striker_mat;
-    _sfx.slide_mats(Pieces::striker(striker_now).spec.material,
-                    Pieces::coin_set(coin_look('w').first).material);
+    _sfx.slide_mats(Timbre::striker(striker_now), Timbre::coin(coin_look('w').first, "w"));
     _start_shot(best->x, best->aim, best->power, best->precise);
 }
 

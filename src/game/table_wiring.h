@@ -80,6 +80,7 @@ class TableWiring final : public table_view::TableHost {
     void _follow_sprites();
     void _fill_overlays(double delta);
     void _draw_rail(render::CanvasItem& ci) const;
+    void _light_table();
 
     Game& _game;
     BannerHud& _hud;
@@ -96,8 +97,10 @@ class TableWiring final : public table_view::TableHost {
     std::size_t _built_coins = 0;
     std::string _dressed;
     double _t = 0;
-    double _calm = -1;       // the backdrop's calm last handed to the view
-    double _warm_left = -1;  // s until the warm-up picture is freed; below 0: none held
+    double _calm = -1;  // the backdrop's calm last handed to the view
+    double _warm_left = -1;
+    bool _spot_shown = false;  // the spotlight showed at the last frame  // s until the warm-up picture is
+                               // freed; below 0: none held
 };
 
 }  // namespace game

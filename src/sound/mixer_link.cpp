@@ -15,7 +15,7 @@ MixerLink::MixerLink(int voices, int rate)
     _buses.push_back({"Master", false});
 }
 
-bool MixerLink::start(int voice, const Take& take, double pos, double db, double pitch, int bus) {
+std::uint32_t MixerLink::start(int voice, const Take& take, double pos, double db, double pitch, int bus) {
     MixCommand c;
     c.op = MixCommand::Op::START;
     c.target = voice;
@@ -26,10 +26,10 @@ bool MixerLink::start(int voice, const Take& take, double pos, double db, double
     c.db = db;
     c.pitch = pitch;
     c.bus = bus;
-    if (!_send(c)) return false;
+    if (!_send(c)) return 0;
     _started[voice] = c.serial;
     _stopped[voice] = false;
-    return true;
+    return c.serial;
 }
 
 void MixerLink::stop(int voice) {

@@ -24,9 +24,9 @@ class MixerLink {
     int rate() const { return _feed->mixer.rate(); }
     int voices() const { return _feed->mixer.voices(); }
 
-    // Starts a take on a voice (cutting what it played) at pos frames into the take; false when the
-    // queue is full and nothing was started.
-    bool start(int voice, const Take& take, double pos, double db, double pitch, int bus);
+    // Starts a take on a voice (cutting what it played) at pos frames into the take; the play's serial,
+    // or 0 when the queue is full and nothing was started.
+    std::uint32_t start(int voice, const Take& take, double pos, double db, double pitch, int bus);
     void stop(int voice);
     void volume(int voice, double db);
     void pitch(int voice, double pitch);

@@ -158,22 +158,22 @@ double SfxPlayer::_mix_wait() {
 // A padded take starts inside its silence, so that its onset comes `at` seconds from now: the voice
 // begins at the next mix, w from now, and the silence left then lasts the rest. A delay longer than
 // the silence starts the take at its beginning, and it sounds early by the difference.
-void SfxPlayer::_start(int voice, const Take& take, double db, double pitch, int bus, double at) {
+std::uint32_t SfxPlayer::_start(int voice, const Take& take, double db, double pitch, int bus, double at) {
     double pos = 0.0;
     if (take.pad > 0.0) {
         const double wait = std::max(at - _mix_wait(), 0.0);
         pos = std::clamp(take.pad - wait * pitch, 0.0, take.pad) * take.rate;
     }
     _last_from = pos / take.rate;
-    _mix->start(voice, take, pos, db, pitch, bus);
+    return _mix->start(voice, take, pos, db, pitch, bus);
 }
 
 void SfxPlayer::_start_take(std::string_view what, const Take& take, double db, double pitch, int bus,
                             double at) {
     const int voice = _voice();
-    _start(voice, take, db, pitch, bus, at);
+    const std::uint32_t serial = _start(voice, take, db, pitch, bus, at);
     if (_setup.on_start)
-        _setup.on_start({std::string(what), db, pitch, _mix->bus_name(bus), at, _last_from, voice});
+        _setup.on_start({std::string(what), db, pitch, _mix->bus_name(bus), at, _last_from, voice, serial});
 }
 
 void SfxPlayer::play(std::string_view kind, double volume_db, double pitch, int min_gap_ms,

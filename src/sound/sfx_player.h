@@ -58,6 +58,7 @@ struct VoiceStart {
     double at = 0.0;
     double from = 0.0;
     int voice = 0;
+    std::uint32_t serial = 0;  // the mixer's number of this play; 0 when it could not start
 };
 
 struct SfxSetup {
@@ -159,7 +160,7 @@ class SfxPlayer final : public Sfx {
     // Voices.
     int _voice();
     double _mix_wait();
-    void _start(int voice, const Take& take, double db, double pitch, int bus, double at);
+    std::uint32_t _start(int voice, const Take& take, double db, double pitch, int bus, double at);
     void _start_take(std::string_view what, const Take& take, double db, double pitch, int bus, double at);
     int _bus(std::string_view name) const;
     std::int64_t _now() const { return _clock.ticks_ms(); }
