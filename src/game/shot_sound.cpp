@@ -39,8 +39,15 @@ void ShotSound::begin(const CarromEngine::MatchState& s, double x, CarromEngine:
     _events.push_back(flick);
 }
 
+void ShotSound::begin_events(std::vector<SimEvent> events) {
+    reset();
+    _events = std::move(events);
+    _given = true;
+}
+
 void ShotSound::reset() {
     _ear.reset();
+    _given = false;
     _events.clear();
     _next = 0;
     _handed = 0;
@@ -49,9 +56,9 @@ void ShotSound::reset() {
 }
 
 void ShotSound::hear(sound::Sfx& sfx, double shot_t, double frame_s, double rate) {
-    if (!_ear) return;
+    if (!running()) return;
     const auto target = static_cast<std::int64_t>(std::floor((shot_t + EAR_AHEAD) / CarromEngine::DT));
-    if (_ear->steps < target && !_ear->done) _ear->advance(target - _ear->steps);
+    if (_ear && _ear->steps < target && !_ear->done) _ear->advance(target - _ear->steps);
     // The sound clock, on the shot's clock: the picture shows the shot one step behind, and the
     // lead (real seconds) moves the clock on by the audio's lag.
     const double now = shot_t - CarromEngine::DT + sfx.lead() * rate;

@@ -33,9 +33,12 @@ class ShotSound {
     // its first event, at time 0.
     void begin(const CarromEngine::MatchState& s, double x, CarromEngine::Point aim, double power,
                double force);
+    // A look-ahead of events given in time order, with no simulation behind them: for measuring the
+    // scheduling on chosen events.
+    void begin_events(std::vector<CarromEngine::SimEvent> events);
     // Drops the look-ahead and what waits (the shot is resolved, a replay ends, a table is set).
     void reset();
-    bool running() const { return _ear.has_value(); }
+    bool running() const { return _ear.has_value() || _given; }
 
     // One frame of the shot: shot_t is the shot clock (seconds of the shot), frame_s the frame's real
     // seconds and rate the shot clock's speed (1, or the replay's 0.5).
@@ -58,6 +61,7 @@ class ShotSound {
     };
 
     std::optional<CarromEngine::Sim> _ear;
+    bool _given = false;
     std::vector<CarromEngine::SimEvent> _events;
     std::size_t _next = 0;
     std::size_t _handed = 0;
