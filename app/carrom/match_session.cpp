@@ -55,7 +55,7 @@ void MatchSession::start() {
 }
 
 void MatchSession::frame(double delta) {
-    if (_before_frame) _before_frame();
+    if (_before_frame) _before_frame(delta);
     _scheduler.run_frame([&] { _table->frame(delta); });
 }
 

@@ -23,8 +23,9 @@ struct SessionSetup {
     std::string data_dir;           // the user data folder; empty: one in memory (headless runs)
     game::Display* display = nullptr;
     game::WiringSetup table;
-    sound::Sfx* sfx = nullptr;           // absent: a quiet stand-in
-    std::function<void()> before_frame;  // runs at the start of every frame (a recording's audio)
+    sound::Sfx* sfx = nullptr;  // absent: a quiet stand-in
+    // Runs at the start of every frame with its length (a recording renders its audio up to it).
+    std::function<void(double delta)> before_frame;
 };
 
 // Whether a way and level the user named exist and the data folder can be made; empty when so,
@@ -57,7 +58,7 @@ class MatchSession {
     game::QuietFx _fx;
     game::QuietVenueLife _venue_life;
     game::QuietSfx _quiet;
-    std::function<void()> _before_frame;
+    std::function<void(double)> _before_frame;
     game::OfflineOnline _online;
     game::Game _game;
     std::unique_ptr<game::TableWiring> _table;

@@ -166,8 +166,9 @@ bool write_audio(const audio::OfflineAudioOutput& out, const std::string& path) 
     return fs.write(path, audio::encode_wav({out.rate(), 1, std::move(samples)})).ok();
 }
 
-// Headless scenes run on a manual clock, so their sound is rendered offline in step with it, as a
-// recording: every frame first renders what the device would have played by its time.
+// Headless scenes run on a manual clock, so their sound is rendered offline, as a recording: every
+// frame first renders what a device would have played by then. The frames' own lengths are the
+// time line, as they are the picture's.
 int run_scene(Stage& stage, const Options& o) {
     SessionSetup setup = session_setup(stage, o);
     setup.seed = o.seed;
@@ -178,7 +179,11 @@ int run_scene(Stage& stage, const Options& o) {
     ss.recording = true;
     sound::SfxPlayer sfx(clock, &out, ss);
     setup.sfx = &sfx;
-    setup.before_frame = [&] { out.render_to(clock.ticks_ms() * out.rate() / 1000); };
+    double heard_s = 0.0;
+    setup.before_frame = [&](double delta) {
+        heard_s += delta;
+        out.render_to_time(heard_s);
+    };
     MatchSession session(clock, stage.scene, setup);
     session.start();
     if (!play_scene(session, clock, o.scene.empty() ? "rack" : o.scene)) {
@@ -194,7 +199,6 @@ int run_scene(Stage& stage, const Options& o) {
     }
     if (!o.audio_out.empty()) {
         advance(session, clock, AUDIO_TAIL_S);
-        out.render_to(clock.ticks_ms() * out.rate() / 1000);
         if (!write_audio(out, o.audio_out)) {
             std::fprintf(stderr, "carrom: cannot write %s\n", o.audio_out.c_str());
             return 1;
