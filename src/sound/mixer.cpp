@@ -121,34 +121,52 @@ void Mixer::_mix_voice(Voice& v, int index, int n) {
     }
     const Take& t = *v.take;
     const std::int16_t* d = t.data.data();
-    const double frames = static_cast<double>(t.frames());
     const bool loops = t.loops();
+    const std::int64_t frames = t.frames();
     const double lb = static_cast<double>(t.loop_begin), le = static_cast<double>(t.loop_end);
+    // Past this position the next sample wraps to the loop's start or runs off the take's end.
+    const double edge = (loops ? le : static_cast<double>(frames)) - 1.0;
     float* out = _buses[v.bus].buf.data();
-    const double g0 = v.gain, dg = (v.target - v.gain) / n;
     constexpr double SCALE = 1.0 / 32768.0;
-    for (int i = 0; i < n; ++i) {
-        const auto at = static_cast<std::int64_t>(v.pos);
-        const double frac = v.pos - static_cast<double>(at);
-        std::int64_t next = at + 1;
-        if (loops && next >= t.loop_end) next = t.loop_begin;
+    const double dg = (v.target - v.gain) / n * SCALE;
+    double gain = v.gain * SCALE;
+    double pos = v.pos;
+    const double step = v.step;
+    int i = 0;
+    while (i < n) {
+        // A run that needs no wrap and no end check, with a sample to spare against rounding: most
+        // of every block, once the voice is heard.
+        if (v.heard && pos < edge - 1.0) {
+            const int run = std::min(n - i, static_cast<int>(std::ceil((edge - 1.0 - pos) / step)));
+            for (const int end = i + std::max(run, 1); i < end; ++i) {
+                const auto at = static_cast<std::int64_t>(pos);
+                const double a = d[at];
+                out[i] += static_cast<float>((a + (d[at + 1] - a) * (pos - static_cast<double>(at))) *
+                                             (gain += dg));
+                pos += step;
+            }
+            continue;
+        }
+        const auto at = static_cast<std::int64_t>(pos);
+        const std::int64_t next = loops && at + 1 >= t.loop_end ? t.loop_begin : at + 1;
         const double a = d[at];
-        const double b = next < t.frames() ? d[next] : 0.0;
-        const double s = (a + (b - a) * frac) * SCALE * (g0 + dg * (i + 1));
+        const double b = next < frames ? d[next] : 0.0;
+        const double s = (a + (b - a) * (pos - static_cast<double>(at))) * (gain += dg);
         if (!v.heard && s != 0.0) {
             v.heard = true;
             if (_probe) _probe->push_back({index, v.serial, _rendered + i});
         }
-        out[i] += static_cast<float>(s);
-        v.pos += v.step;
+        out[i++] += static_cast<float>(s);
+        pos += step;
         if (loops) {
-            while (v.pos >= le) v.pos -= le - lb;
-        } else if (v.pos >= frames) {
+            while (pos >= le) pos -= le - lb;
+        } else if (pos >= static_cast<double>(frames)) {
             v.gain = v.target;
             _end(v, index);
             return;
         }
     }
+    v.pos = pos;
     v.gain = v.target;
     if (!v.fading && v.stop_after && v.secs_done >= v.secs) _end(v, index);
 }
