@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+
+#include "content/pieces/coin_sets.h"
+#include "content/pieces/strikers.h"
 
 namespace {
 
@@ -113,6 +117,22 @@ TEST(Timbre, RecipesKeyTheirRingsAndShapeTheirPartials) {
     sound::RingRecipe cloth;
     cloth.k = "cloth";
     EXPECT_FALSE(Timbre::recipe_ring(cloth)) << "cloth does not ring";
+}
+
+TEST(Timbre, EveryCataloguePieceHasASoundRowAndEveryRowAPiece) {
+    std::set<std::string_view> strikers, sets;
+    for (const auto& row : Timbre::STRIKERS) strikers.insert(row.id);
+    for (const auto& row : Timbre::SETS) sets.insert(row.id);
+    std::set<std::string_view> catalogue_strikers, catalogue_sets;
+    for (const auto& s : Pieces::STRIKERS) catalogue_strikers.insert(s.id);
+    for (const auto& c : Pieces::SETS) catalogue_sets.insert(c.id);
+    EXPECT_EQ(strikers, catalogue_strikers);
+    catalogue_sets.insert(Pieces::BLACK.id);
+    EXPECT_EQ(sets, catalogue_sets);
+    for (const auto& m : Timbre::KINDS) {
+        if (m.ring.empty()) continue;
+        EXPECT_EQ(Timbre::make_ring(m.ring).size(), 2u) << m.name << " rings";
+    }
 }
 
 // Upward zero crossings per second, each crossing placed between its samples.
