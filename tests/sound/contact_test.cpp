@@ -235,18 +235,26 @@ TEST_F(Contacts, TheFirstCoinInANetDoesNotClinkTheNextClinksAfterItsOwnFall) {
     EXPECT_EQ(count("tak"), 1) << "no pocket, no clink";
 }
 
-TEST(ContactTiming, AContactStartsInsideItsSilenceSoItsOnsetComesOnTime) {
+// A player with one flick take on an output whose mix wait the test sets.
+struct Timed : ::testing::Test {
+    Timed() {
+        fs.set_file("/a/flick_1.wav", audio::encode_wav(click()));
+        SfxSetup s;
+        s.audio_dir = "/a";
+        s.files = &fs;
+        s.log = [](const std::string&) {};
+        s.on_start = [this](const VoiceStart& v) { starts.push_back(v); };
+        player = std::make_unique<SfxPlayer>(clock, &out, s);
+    }
     SetOutput out;
     platform::ManualClock clock;
     files::MemoryFileSystem fs;
-    fs.set_file("/a/flick_1.wav", audio::encode_wav(click()));
     std::vector<VoiceStart> starts;
-    SfxSetup s;
-    s.audio_dir = "/a";
-    s.files = &fs;
-    s.log = [](const std::string&) {};
-    s.on_start = [&](const VoiceStart& v) { starts.push_back(v); };
-    SfxPlayer sfx(clock, &out, s);
+    std::unique_ptr<SfxPlayer> player;
+};
+
+TEST_F(Timed, AContactStartsInsideItsSilenceSoItsOnsetComesOnTime) {
+    SfxPlayer& sfx = *player;
     struct Case {
         double at, wait, pitch, from;
     } cases[] = {{0.05, 0.01, 1.0, 0.06},
@@ -263,18 +271,8 @@ TEST(ContactTiming, AContactStartsInsideItsSilenceSoItsOnsetComesOnTime) {
     }
 }
 
-TEST(ContactTiming, TheMixWaitIsTrustedOnlyWhenItIsPlausible) {
-    SetOutput out;
-    platform::ManualClock clock;
-    files::MemoryFileSystem fs;
-    fs.set_file("/a/flick_1.wav", audio::encode_wav(click()));
-    std::vector<VoiceStart> starts;
-    SfxSetup s;
-    s.audio_dir = "/a";
-    s.files = &fs;
-    s.log = [](const std::string&) {};
-    s.on_start = [&](const VoiceStart& v) { starts.push_back(v); };
-    SfxPlayer sfx(clock, &out, s);
+TEST_F(Timed, TheMixWaitIsTrustedOnlyWhenItIsPlausible) {
+    SfxPlayer& sfx = *player;
     EXPECT_NEAR(sfx.horizon(0.016), 0.0208 + 0.012, 1e-12);
     EXPECT_NEAR(sfx.horizon(0.2), 0.065 + 0.012, 1e-12);
     EXPECT_NEAR(sfx.horizon(0.001), 0.0052 + 0.012, 1e-12);
