@@ -29,7 +29,7 @@ void Game::_start_replay() {
     if (!best || !s) return;
     replaying = true;
     final_s = CarromEngine::copy_state(*s);
-    sinking.clear();
+    _clear_sinking();
     appearing.clear();
     returning.clear();
     spinning.clear();
@@ -56,7 +56,7 @@ void Game::_end_replay() {
     ear.reset();
     _prev.clear();
     _prev_of = nullptr;
-    sinking.clear();
+    _clear_sinking();
     if (final_s) _show_table_of(*final_s);
     final_s.reset();
     _hud.sync_trays();

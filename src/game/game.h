@@ -149,6 +149,8 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     // Starts the drop of body i of the running simulation, which has fallen.
     void _start_drop(int i, int id, char kind);
     bool _sinking_settled() const;
+    // Ends every drop at once: the pieces it swapped get their shared material back.
+    void _clear_sinking();
     bool _dead_centre(const CarromEngine::SimEvent& e) const;
     void _reward(int pocket);
     void _resolve();

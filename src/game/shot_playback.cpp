@@ -300,6 +300,17 @@ void Game::_animate_sinking(double delta) {
     }
 }
 
+void Game::_clear_sinking() {
+    _striker_last.reset();
+    _hang.clear();
+    _hang_hole.clear();
+    for (const auto& [id, piece] : sinking) {
+        auto node = nodes.find(id);
+        if (piece.own_material && node != nodes.end()) node->second.own_material = false;
+    }
+    sinking.clear();
+}
+
 bool Game::_sinking_settled() const {
     for (const auto& [id, p] : sinking) {
         if (p.kind == CarromEngine::STRIKER_KIND) return false;

@@ -132,6 +132,19 @@ TEST_F(Reactions, AShotThatGaveTheLessonSavesWhenItEnds) {
     EXPECT_EQ(taught, plain + 1);
 }
 
+TEST_F(Reactions, ClearingTheSinkingGivesSwappedPiecesTheirMaterialBack) {
+    const int coin = coin_of('w');
+    SinkingPiece p;
+    p.own_material = true;
+    g().sinking[coin] = p;
+    g().nodes[coin].own_material = true;
+    g().sinking[STRIKER_ID] = SinkingPiece{};
+    g()._clear_sinking();
+    EXPECT_TRUE(g().sinking.empty());
+    EXPECT_FALSE(g().nodes[coin].own_material);
+    EXPECT_TRUE(g()._sinking_settled());
+}
+
 TEST_F(Reactions, EnteringThePrecisionStageSoundsPulsesRingsAndToastsOnce) {
     g()._enter_focus();
     g()._enter_focus();
