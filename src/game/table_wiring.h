@@ -70,6 +70,10 @@ class TableWiring final : public table_view::TableHost {
         _hud.banner(title, line, tone, hold);
     }
     void buzz(int ms) override { _game.buzz(ms); }
+    void sound(std::string_view kind, double db, double pitch, double gap_ms) override {
+        _game._sfx.play(kind, db, pitch, static_cast<int>(gap_ms));
+    }
+    double random01() override { return _game.rng.unit(); }
     void place_striker() override;
     void redraw() override { _view->redraw(); }
     void start_shot(const table_view::ShotInput& shot) override;
