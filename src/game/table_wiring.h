@@ -70,6 +70,10 @@ class TableWiring final : public table_view::TableHost {
     // The back key reaches the game's back button.
     void back() override { _game.hud_views.back(false); }
     void buzz(int ms) override { _game.buzz(ms); }
+    void sound(std::string_view kind, double db, double pitch, double gap_ms) override {
+        _game._sfx.play(kind, db, pitch, static_cast<int>(gap_ms));
+    }
+    double random01() override { return _game.rng.unit(); }
     void place_striker() override;
     void redraw() override { _view->redraw(); }
     void start_shot(const table_view::ShotInput& shot) override;
@@ -83,6 +87,7 @@ class TableWiring final : public table_view::TableHost {
     void _setup_life();
     const Pieces::AuraRecord& _ring_aura() const;
     void _count_frames(double delta);
+    void _light_table();
 
     Game& _game;
     hud::HudFrame& _hud;
@@ -105,6 +110,7 @@ class TableWiring final : public table_view::TableHost {
     // What the venue's life was last set up for: the scene and whether the table showed.
     int _life_scene = -1;
     bool _life_table = false;
+    bool _spot_shown = false;  // the spotlight showed at the last frame
 };
 
 }  // namespace game
