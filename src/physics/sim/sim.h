@@ -13,6 +13,7 @@
 #include "physics/input_check.h"
 #include "physics/match_state.h"
 #include "physics/physics_table.h"
+#include "physics/sim/body_grid.h"
 
 namespace CarromEngine {
 
@@ -134,6 +135,7 @@ class Sim {
     std::int64_t max_steps = 0;
     bool done = false;
     std::int64_t hits = 0;
+    std::int64_t pair_tests = 0;  // overlap tests the pair passes made, for the benchmarks
     std::vector<PocketedPiece> fell;
     std::vector<SimEvent>* events = nullptr;
     SimFrames frames;
@@ -148,10 +150,42 @@ class Sim {
     int size() const { return static_cast<int>(ids.size()); }
 
   private:
+    friend Sim start_sim(std::span<const BoardCoin> coins, Point start, Point aim, double power,
+                         const SimSetup& opts);
+
     bool _moving = false;
+    // The step's own bookkeeping, rebuilt from the public arrays at every call of advance so that
+    // callers may set those between calls. Sets of bodies are bits in words of 64.
+    std::vector<std::uint64_t> _live;      // not gone
+    std::vector<std::uint64_t> _movers;    // live, with vx or vy not 0
+    std::vector<std::uint64_t> _spinners;  // live, with w not 0, in real mode
+    std::vector<double> _spin_dt;          // the spin a body loses in a step
+    // The pair pass's grid, for boards of up to 64 bodies: each body's cell (-1 for none), and per
+    // cell, with an empty one at either end, the bodies in its column and in its row.
+    BodyGrid _grid;
+    std::vector<std::int32_t> _cx, _cy;
+    std::vector<std::uint64_t> _columns, _rows;
+    std::vector<std::uint64_t> _wild;  // the bodies without a cell
+    // No pocket test of any model reaches further than _pocket_reach from a centre along either axis;
+    // a centre strictly inside the gap between the pockets' reaches along x, or along y, is clear of
+    // them all.
+    double _pocket_reach = 0.0;
+    double _gap_x0 = 0.0, _gap_x1 = 0.0, _gap_y0 = 0.0, _gap_y1 = 0.0;
 
     void _step();
-    void _move_body(int i);
+    void _book();
+    template <bool EXACT, bool REAL, bool AIR>
+    bool _body_pass();
+    template <bool EXACT, bool REAL, bool AIR>
+    bool _move_body(int i, double sp2);
+    void _pair_pass();
+    void _pair_pass_plain();
+    [[gnu::noinline]] void _resolve(int a, int c);
+    bool _moves(int i) const;
+    void _mark(int i);
+    void _place(int i);
+    void _file(int i, bool in);
+    bool _near_pocket(double px, double py) const;
     void _rails(int i, double& nx, double& ny, double& nvx, double& nvy, double ew, double es, bool caught);
     void _rail(int i, double rx, double ry, double& nx, double& ny, double& nvx, double& nvy, double ew,
                double es, bool caught);

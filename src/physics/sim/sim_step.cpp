@@ -1,6 +1,12 @@
 // The fixed step: the body pass (spin, friction, stopping, moving, rails, pockets) in body order,
 // then the pair pass over a < c. Every formula keeps the grouping the server's twin uses.
+//
+// What the step skips never changes a bit: a body that neither moves nor spins has nothing to do in
+// the body pass, and the pocket models run only where a cheap test on the position says they can act.
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "physics/sim/sim.h"
 
@@ -11,10 +17,17 @@ namespace {
 // Below this speed (units/s) a body stops rather than creep.
 constexpr double STOP_SPEED = 1.5;
 
+void set_bit(std::vector<std::uint64_t>& bits, int i, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+    std::uint64_t& word = bits[static_cast<std::size_t>(i) >> 6];
+    word = on ? word | bit : word & ~bit;
+}
+
 }  // namespace
 
 bool Sim::advance(std::int64_t n) {
     if (done) return true;
+    _book();
     for (std::int64_t k = 0; k < n; ++k) {
         const bool may = steps < max_steps;
         ++steps;
@@ -29,36 +42,63 @@ bool Sim::advance(std::int64_t n) {
     return done;
 }
 
-void Sim::_step() {
-    _moving = false;
+void Sim::_book() {
     const int n = size();
+    const std::size_t words = (ids.size() + 63) / 64;
+    for (auto* v : {&_live, &_movers, &_spinners, &_wild}) v->assign(words, 0);
+    _spin_dt.resize(ids.size());
     for (int i = 0; i < n; ++i) {
-        if (gone[i] == 0) _move_body(i);
+        _mark(i);
+        _spin_dt[i] = own_spin[i] / r[i] * DT;
     }
-    // The pair tests that find nothing are most of a step's work: they stay in this loop, and only
-    // overlapping pairs go on to be resolved (which may move and turn a, so its values are read again).
-    for (int a = 0; a < n; ++a) {
-        if (gone[a] != 0) continue;
-        bool a_rests = vx[a] == 0.0 && vy[a] == 0.0;
-        double xa = x[a];
-        double ya = y[a];
-        const double ra = r[a];
-        for (int c = a + 1; c < n; ++c) {
-            // The overlap test first: it is nearly always false, so it predicts well, and a dropped
-            // body keeps finite values for it.
-            const double dx = x[c] - xa;
-            const double dy = y[c] - ya;
-            const double rr = ra + r[c];
-            const double d2 = dx * dx + dy * dy;
-            if (d2 >= rr * rr || d2 == 0.0) continue;
-            if (gone[c] != 0) continue;
-            if (a_rests && vx[c] == 0.0 && vy[c] == 0.0) continue;
-            _pair(a, c, dx, dy, rr, d2);
-            a_rests = vx[a] == 0.0 && vy[a] == 0.0;
-            xa = x[a];
-            ya = y[a];
+
+    // The grid serves boards of up to 64 bodies; a radius that is not finite leaves none either.
+    double max_r = 0.0;
+    for (int i = 0; i < n; ++i) {
+        max_r = std::fabs(r[i]) > max_r || !std::isfinite(r[i]) ? std::fabs(r[i]) : max_r;
+    }
+    _grid = words == 1 ? BodyGrid::over(W, max_r) : BodyGrid{};
+    _columns.assign(static_cast<std::size_t>(_grid.cells + 2), 0);
+    _rows.assign(static_cast<std::size_t>(_grid.cells + 2), 0);
+    _cx.resize(ids.size());
+    _cy.resize(ids.size());
+    for (int i = 0; i < n; ++i) {
+        _cx[i] = _cy[i] = -1;
+        _file(i, true);
+        _place(i);
+    }
+
+    _pocket_reach = pr;
+    for (int i = 0; i < n; ++i) {
+        for (double q : {_over_radius(i), tr[i]}) {
+            if (q > _pocket_reach) _pocket_reach = q;
         }
     }
+    // A unit of margin keeps the gaps clear of the sums' rounding.
+    const double reach = _pocket_reach + 1.0;
+    _gap_x0 = _gap_y0 = -std::numeric_limits<double>::infinity();
+    _gap_x1 = _gap_y1 = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < 4; ++k) {
+        for (auto [p, lo, hi] : {std::tuple{pxs[k], &_gap_x0, &_gap_x1}, std::tuple{pys[k], &_gap_y0, &_gap_y1}}) {
+            if (p <= W / 2.0) {
+                if (p + reach > *lo) *lo = p + reach;
+            } else if (p - reach < *hi) {
+                *hi = p - reach;
+            }
+        }
+    }
+}
+
+void Sim::_step() {
+    // The flags never change within a shot; each mix gets a body pass of its own.
+    if (real) {
+        _moving = air ? _body_pass<true, true, true>() : _body_pass<true, true, false>();
+    } else if (exact) {
+        _moving = air ? _body_pass<true, false, true>() : _body_pass<true, false, false>();
+    } else {
+        _moving = air ? _body_pass<false, false, true>() : _body_pass<false, false, false>();
+    }
+    _pair_pass();
     if (frames && steps % every == 0) frames(time(), *this);
     if (!_moving) done = true;
 }
@@ -71,56 +111,142 @@ double Sim::_soft(double e, double vn) const {
     return e - e_soft * (vn < v_soft ? vn / v_soft : 1.0);
 }
 
-void Sim::_move_body(int i) {
-    if (real && w[i] != 0.0) {
-        const double dw = own_spin[i] / r[i] * DT;
-        if (w[i] > dw) {
-            w[i] = w[i] - dw;
-        } else if (w[i] < -dw) {
-            w[i] = w[i] + dw;
-        } else {
-            w[i] = 0.0;
-        }
+bool Sim::_moves(int i) const {
+    return (_movers[static_cast<std::size_t>(i) >> 6] >> (i & 63) & 1U) != 0;
+}
+
+// Body i's bits from its present values.
+void Sim::_mark(int i) {
+    const bool live = gone[i] == 0;
+    set_bit(_live, i, live);
+    set_bit(_movers, i, live && (vx[i] != 0.0 || vy[i] != 0.0));
+    set_bit(_spinners, i, live && real && w[i] != 0.0);
+}
+
+// Adds body i to, or takes it from, its cell's column and row, or the bodies without a cell.
+void Sim::_file(int i, bool in) {
+    if (_cx[i] < 0) {
+        set_bit(_wild, i, in);
+        return;
     }
-    const double sp2 = vx[i] * vx[i] + vy[i] * vy[i];
-    if (sp2 == 0.0) return;
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    std::uint64_t& col = _columns[static_cast<std::size_t>(_cx[i] + 1)];
+    std::uint64_t& row = _rows[static_cast<std::size_t>(_cy[i] + 1)];
+    col = in ? col | bit : col & ~bit;
+    row = in ? row | bit : row & ~bit;
+}
+
+// Body i's cell from its present centre.
+void Sim::_place(int i) {
+    int cx = _grid.cell(x[i]);
+    int cy = _grid.cell(y[i]);
+    if (cx < 0 || cy < 0) cx = cy = -1;
+    if (cx == _cx[i] && cy == _cy[i]) return;
+    _file(i, false);
+    _cx[i] = cx;
+    _cy[i] = cy;
+    _file(i, true);
+}
+
+bool Sim::_near_pocket(double px, double py) const {
+    if ((px > _gap_x0 && px < _gap_x1) || (py > _gap_y0 && py < _gap_y1)) return false;
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(px - pxs[k]) < _pocket_reach && std::fabs(py - pys[k]) < _pocket_reach) return true;
+    }
+    return false;
+}
+
+// Only bodies that move or spin have anything to do; the rest keep their values and their bits.
+// True when a body moved.
+template <bool EXACT, bool REAL, bool AIR>
+bool Sim::_body_pass() {
+    double* const pw = w.data();
+    const double* const pvx = vx.data();
+    const double* const pvy = vy.data();
+    const double* const spin_dt = _spin_dt.data();
+    bool moved = false;
+    for (std::size_t word = 0; word < _live.size(); ++word) {
+        std::uint64_t movers = 0;
+        std::uint64_t spinners = 0;
+        std::uint64_t dropped = 0;
+        for (std::uint64_t todo = _movers[word] | _spinners[word]; todo != 0; todo &= todo - 1) {
+            const int b = std::countr_zero(todo);
+            const int i = static_cast<int>(word * 64) + b;
+            if (REAL && pw[i] != 0.0) {
+                const double dw = spin_dt[i];
+                if (pw[i] > dw) {
+                    pw[i] = pw[i] - dw;
+                } else if (pw[i] < -dw) {
+                    pw[i] = pw[i] + dw;
+                } else {
+                    pw[i] = 0.0;
+                }
+            }
+            const double sp2 = pvx[i] * pvx[i] + pvy[i] * pvy[i];
+            const std::uint64_t bit = std::uint64_t{1} << b;
+            if (sp2 != 0.0) {
+                moved = _move_body<EXACT, REAL, AIR>(i, sp2) || moved;
+                if (gone[i] != 0) {
+                    dropped |= bit;
+                    continue;
+                }
+                _place(i);
+            }
+            if (pvx[i] != 0.0 || pvy[i] != 0.0) movers |= bit;
+            if (REAL && pw[i] != 0.0) spinners |= bit;
+        }
+        _movers[word] = movers;
+        _spinners[word] = spinners;
+        _live[word] &= ~dropped;
+    }
+    return moved;
+}
+
+// One body with speed squared sp2 > 0; true when it moved rather than stopped.
+template <bool EXACT, bool REAL, bool AIR>
+[[gnu::always_inline]] inline bool Sim::_move_body(int i, double sp2) {
     const double sp = std::sqrt(sp2);
-    const double ns = air ? sp - (own_dec[i] + drag[i] * sp2) * DT : sp - own_dec[i] * DT;
+    const double ns = AIR ? sp - (own_dec[i] + drag[i] * sp2) * DT : sp - own_dec[i] * DT;
     if (ns <= STOP_SPEED) {
         vx[i] = 0.0;
         vy[i] = 0.0;
         _stop_test(i);
-        return;
+        return false;
     }
     double nvx = vx[i] / sp * ns;
     double nvy = vy[i] / sp * ns;
     double nx = x[i] + nvx * DT;
     double ny = y[i] + nvy * DT;
-    _moving = true;
 
+    bool near = _near_pocket(nx, ny);
     double ew = own_ew[i];
     double es = e_side;
     bool caught = false;
-    if (exact && _mouth_test(i, nx, ny)) {
+    if (EXACT && near && _mouth_test(i, nx, ny)) {
         ew = e_hole;
         es = e_hole_side;
         caught = true;
     }
-    const double ri = r[i];
-    if (nx < ri || nx > W - ri || ny < ri || ny > W - ri) ws[i] = static_cast<std::int32_t>(steps);
     double j = 0.0;
     if (caught && v3) {
         j = _jump_share(i, ns);
         ew = ew + (own_ew[i] - ew) * j;
         es = es + (e_side - es) * j;
     }
-    _rails(i, nx, ny, nvx, nvy, ew, es, caught);
-    if (j > 0.0 && ws[i] == steps) fall[i] = fall[i] * (1.0 - j);
+    const double ri = r[i];
+    if (nx < ri || nx > W - ri || ny < ri || ny > W - ri) {
+        ws[i] = static_cast<std::int32_t>(steps);
+        _rails(i, nx, ny, nvx, nvy, ew, es, caught);
+        if (j > 0.0) fall[i] = fall[i] * (1.0 - j);
+        near = _near_pocket(nx, ny);
+    }
     x[i] = nx;
     y[i] = ny;
     vx[i] = nvx;
     vy[i] = nvy;
-    _pocket_step(i, ns);
+    // Away from every pocket a body that was over none has nothing for the pocket step to do.
+    if (near || fall[i] > 0.0) _pocket_step(i, ns);
+    return true;
 }
 
 // The test is on the position alone: a body beyond a rail line is turned back whichever way it moves.
@@ -183,102 +309,6 @@ void Sim::_rail(int i, double rx, double ry, double& nx, double& ny, double& nvx
         along = along * es;
     }
     across = -across * e1;
-}
-
-// An overlapping pair, with the offset dx, dy from a to c, its square d2 and the sum of radii rr.
-void Sim::_pair(int a, int c, double dx, double dy, double rr, double d2) {
-    const double ia = 1.0 / m[a];
-    const double ic = 1.0 / m[c];
-    const bool striker = _is_striker(a) || _is_striker(c);
-    const double e = striker ? e_sc : e_cc;
-    const double mu = striker ? mu_sc : mu_cc;
-
-    // Back-off: step both bodies back to the moment their rims touched, strike them there and carry
-    // them on by the same time. Not next to a rail, whose bounce already moved one of them.
-    if (exact && ws[a] != steps && ws[c] != steps) {
-        const double dvx = vx[c] - vx[a];
-        const double dvy = vy[c] - vy[a];
-        const double vv = dvx * dvx + dvy * dvy;
-        const double dp = dx * dvx + dy * dvy;
-        const double tb = vv > 0.0 ? (dp + std::sqrt(dp * dp - vv * (d2 - rr * rr))) / vv : -1.0;
-        if (tb > 0.0 && tb <= DT) {
-            x[a] = x[a] - vx[a] * tb;
-            y[a] = y[a] - vy[a] * tb;
-            x[c] = x[c] - vx[c] * tb;
-            y[c] = y[c] - vy[c] * tb;
-            const double ex = x[c] - x[a];
-            const double ey = y[c] - y[a];
-            const double el = std::sqrt(ex * ex + ey * ey);
-            const double tx = ex / el;
-            const double ty = ey / el;
-            const double rt = (vx[c] - vx[a]) * tx + (vy[c] - vy[a]) * ty;
-            if (rt < 0.0) {
-                _event({.e = SimEvent::Kind::HIT,
-                        .t = time() - tb,
-                        .x = x[a] + tx * r[a],
-                        .y = y[a] + ty * r[a],
-                        .v = -rt,
-                        .a = ids[a],
-                        .b = ids[c]});
-                _impulse(a, c, tx, ty, rt, ia, ic, e, mu);
-            }
-            x[a] = x[a] + vx[a] * tb;
-            y[a] = y[a] + vy[a] * tb;
-            x[c] = x[c] + vx[c] * tb;
-            y[c] = y[c] + vy[c] * tb;
-            if (rt < 0.0) return;
-            dx = x[c] - x[a];
-            dy = y[c] - y[a];
-            d2 = dx * dx + dy * dy;
-            if (d2 >= rr * rr || d2 == 0.0) return;
-        }
-    }
-
-    const double d = std::sqrt(d2);
-    const double nx = dx / d;
-    const double ny = dy / d;
-    const double rel = (vx[c] - vx[a]) * nx + (vy[c] - vy[a]) * ny;
-    const double push = (rr - d) / (ia + ic);
-    x[a] = x[a] - nx * push * ia;
-    y[a] = y[a] - ny * push * ia;
-    x[c] = x[c] + nx * push * ic;
-    y[c] = y[c] + ny * push * ic;
-    if (rel < 0.0) {
-        _event({.e = SimEvent::Kind::HIT,
-                .t = time(),
-                .x = x[a] + nx * r[a],
-                .y = y[a] + ny * r[a],
-                .v = -rel,
-                .a = ids[a],
-                .b = ids[c]});
-        _impulse(a, c, nx, ny, rel, ia, ic, e, mu);
-    }
-}
-
-// u is the closing speed along the normal (negative).
-void Sim::_impulse(int a, int c, double nx, double ny, double u, double ia, double ic, double e, double mu) {
-    if (real) e = _soft(e, -u);
-    const double j = -(1.0 + e) * u / (ia + ic);
-    vx[a] = vx[a] - j * ia * nx;
-    vy[a] = vy[a] - j * ia * ny;
-    vx[c] = vx[c] + j * ic * nx;
-    vy[c] = vy[c] + j * ic * ny;
-    ++hits;
-    _moving = true;
-    if (!real) return;
-    // The rub: friction at the contact points, up to sticking and within Coulomb's limit.
-    const double tx = -ny;
-    const double ty = nx;
-    const double vt = (vx[c] - vx[a]) * tx + (vy[c] - vy[a]) * ty - w[c] * r[c] - w[a] * r[a];
-    const double stick = -vt / (3.0 * (ia + ic));
-    const double lim = mu * j;
-    const double jt = stick > lim ? lim : stick < -lim ? -lim : stick;
-    vx[a] = vx[a] - jt * ia * tx;
-    vy[a] = vy[a] - jt * ia * ty;
-    vx[c] = vx[c] + jt * ic * tx;
-    vy[c] = vy[c] + jt * ic * ty;
-    w[a] = w[a] - 2.0 * jt * ia / r[a];
-    w[c] = w[c] - 2.0 * jt * ic / r[c];
 }
 
 }  // namespace CarromEngine
