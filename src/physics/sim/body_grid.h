@@ -18,8 +18,10 @@ inline bool overlaps(double dx, double dy, double rr) {
 struct BodyGrid {
     double lo = 0.0;   // the low edge of the first cell, on either axis
     double hi = 0.0;   // the high edge of the last
-    double inv = 0.0;  // cells per board unit
+    double size = 0.0;  // a cell's width
+    double inv = 0.0;   // cells per board unit
     int cells = 0;     // along either axis; 0: no grid, and every body meets every body
+    double span = 0.0;  // cells, as a real
 
     static constexpr int MAX_CELLS = 48;
 
@@ -29,7 +31,7 @@ struct BodyGrid {
     // The cell of coordinate v, 0 to cells - 1; -1 when v is not finite or there is no grid.
     int cell(double v) const {
         const double t = (v - lo) * inv;
-        if (t >= 0.0 && t < cells) return static_cast<int>(t);
+        if (t >= 0.0 && t < span) return static_cast<int>(t);
         if (cells == 0 || !std::isfinite(v)) return -1;
         return v <= lo ? 0 : cells - 1;
     }
@@ -45,8 +47,10 @@ inline BodyGrid BodyGrid::over(double board, double max_r) {
     if (size < board / (MAX_CELLS - 4)) size = board / (MAX_CELLS - 4);
     g.lo = -size;
     g.hi = board + size;
+    g.size = size;
     g.inv = 1.0 / size;
     g.cells = static_cast<int>((g.hi - g.lo) * g.inv) + 1;
+    g.span = g.cells;
     return g;
 }
 

@@ -14,37 +14,47 @@ void Sim::_pair_pass() {
         return;
     }
     // Row a tests the later live bodies in the nine cells around a's and those without a cell, or
-    // all of them when a has none; only the moving ones while a rests. A resolved pair moves both
-    // bodies and may set a moving or still, so the row asks for a's neighbours again. Nothing here
-    // resizes the arrays whose data it holds.
+    // all of them when a has none; only the moving ones while a rests, so a resting body without a
+    // later mover near it has no row to test. Finding those rows costs a little for each mover, which
+    // pays while most bodies rest. A resolved pair moves both bodies and may set either moving or
+    // still, so the rows still to come and a's neighbours are asked for again. Nothing here resizes
+    // the arrays whose data it holds.
     const std::uint64_t* const movers = _movers.data();
     const std::uint64_t* const columns = _columns.data();
     const std::uint64_t* const rows = _rows.data();
+    const std::uint64_t* const wild = _wild.data();
     const std::int32_t* const cx = _cx.data();
     const std::int32_t* const cy = _cy.data();
     const double* const px = x.data();
     const double* const py = y.data();
     const double* const radius = r.data();
     const std::uint64_t live = _live[0];
-    const auto neighbours = [&](int a) {
-        const std::uint64_t others = (movers[0] >> a & 1U) != 0 ? live : movers[0];
-        if (cx[a] < 0) return others;
-        const std::uint64_t* const col = columns + cx[a];
-        const std::uint64_t* const row = rows + cy[a];
-        return (((col[0] | col[1] | col[2]) & (row[0] | row[1] | row[2])) | _wild[0]) & others;
+    const auto near = [&](int a) {
+        return cx[a] < 0 ? live : (columns[cx[a] + 1] & rows[cy[a] + 1]) | wild[0];
+    };
+    const bool sift = 2 * _n_movers <= _n_live;
+    const auto pending = [&](int from) {
+        std::uint64_t out = sift ? movers[0] : live;
+        for (std::uint64_t ms = sift ? movers[0] : 0; ms != 0; ms &= ms - 1) {
+            const int m = std::countr_zero(ms);
+            out |= near(m) & ((std::uint64_t{1} << m) - 1);
+        }
+        return out & live & (~std::uint64_t{0} << from);
     };
     std::int64_t tests = 0;
-    for (std::uint64_t as = live; as != 0; as &= as - 1) {
+    for (std::uint64_t as = pending(0); as != 0; as &= as - 1) {
         const int a = std::countr_zero(as);
         const std::uint64_t later = ~std::uint64_t{1} << a;
-        std::uint64_t todo = neighbours(a) & later;
+        const auto others = [&] { return (movers[0] >> a & 1U) != 0 ? live : movers[0]; };
+        std::uint64_t todo = near(a) & others() & later;
         while (todo != 0) {
             const int c = std::countr_zero(todo);
             todo &= todo - 1;
             ++tests;
             if (!overlaps(px[c] - px[a], py[c] - py[a], radius[a] + radius[c])) continue;
             _resolve(a, c);
-            todo = neighbours(a) & (~std::uint64_t{1} << c);
+            todo = near(a) & others() & (~std::uint64_t{1} << c);
+            as = pending(a + 1) | (std::uint64_t{1} << a);
         }
     }
     pair_tests += tests;

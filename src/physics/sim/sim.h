@@ -159,18 +159,23 @@ class Sim {
     std::vector<std::uint64_t> _live;      // not gone
     std::vector<std::uint64_t> _movers;    // live, with vx or vy not 0
     std::vector<std::uint64_t> _spinners;  // live, with w not 0, in real mode
-    std::vector<double> _spin_dt;          // the spin a body loses in a step
+    int _n_live = 0, _n_movers = 0;        // as the last body pass left them
+    // Each body's constants for the body pass, side by side.
+    struct Own {
+        double dec, drag, ew, r, spin_dt;  // spin_dt: the spin it loses in a step
+    };
+    std::vector<Own> _own;
     // The pair pass's grid, for boards of up to 64 bodies: each body's cell (-1 for none), and per
-    // cell, with an empty one at either end, the bodies in its column and in its row.
+    // cell the bodies in its column or either next to it, and in its row or either next to it, with
+    // an empty entry at either end.
     BodyGrid _grid;
     std::vector<std::int32_t> _cx, _cy;
     std::vector<std::uint64_t> _columns, _rows;
     std::vector<std::uint64_t> _wild;  // the bodies without a cell
-    // No pocket test of any model reaches further than _pocket_reach from a centre along either axis;
-    // a centre strictly inside the gap between the pockets' reaches along x, or along y, is clear of
-    // them all.
+    // No pocket test of any model reaches further than _pocket_reach from a centre along either axis.
+    // Per column of cells, a bit for each row whose cell lies within that reach of a pocket.
     double _pocket_reach = 0.0;
-    double _gap_x0 = 0.0, _gap_x1 = 0.0, _gap_y0 = 0.0, _gap_y1 = 0.0;
+    std::vector<std::uint64_t> _pocket_cells;
 
     void _step();
     void _book();
@@ -183,9 +188,20 @@ class Sim {
     [[gnu::noinline]] void _resolve(int a, int c);
     bool _moves(int i) const;
     void _mark(int i);
-    void _place(int i);
-    void _file(int i, bool in);
+    // Body i's cell from its present centre, or (cx, cy); inline, as the body pass calls it for
+    // every move.
+    void _place(int i) { _place(i, _grid.cell(x[i]), _grid.cell(y[i])); }
+    void _place(int i, int cx, int cy) {
+        if (cx < 0 || cy < 0) cx = cy = -1;
+        if (cx == _cx[i] && cy == _cy[i]) return;
+        _file(i, false);
+        _cx[i] = cx;
+        _cy[i] = cy;
+        _file(i, true);
+    }
+    [[gnu::noinline]] void _file(int i, bool in);
     bool _near_pocket(double px, double py) const;
+    bool _near_pocket(int cx, int cy, double px, double py) const;
     void _rails(int i, double& nx, double& ny, double& nvx, double& nvy, double ew, double es, bool caught);
     void _rail(int i, double rx, double ry, double& nx, double& ny, double& nvx, double& nvy, double ew,
                double es, bool caught);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "physics/sim/sim.h"
 
@@ -46,10 +47,13 @@ void Sim::_book() {
     const int n = size();
     const std::size_t words = (ids.size() + 63) / 64;
     for (auto* v : {&_live, &_movers, &_spinners, &_wild}) v->assign(words, 0);
-    _spin_dt.resize(ids.size());
+    _own.resize(ids.size());
+    _n_live = _n_movers = 0;
     for (int i = 0; i < n; ++i) {
         _mark(i);
-        _spin_dt[i] = own_spin[i] / r[i] * DT;
+        _n_live += gone[i] == 0 ? 1 : 0;
+        _n_movers += _moves(i) ? 1 : 0;
+        _own[i] = {own_dec[i], drag[i], own_ew[i], r[i], own_spin[i] / r[i] * DT};
     }
 
     // The grid serves boards of up to 64 bodies; a radius that is not finite leaves none either.
@@ -74,18 +78,20 @@ void Sim::_book() {
             if (q > _pocket_reach) _pocket_reach = q;
         }
     }
-    // A unit of margin keeps the gaps clear of the sums' rounding.
-    const double reach = _pocket_reach + 1.0;
-    _gap_x0 = _gap_y0 = -std::numeric_limits<double>::infinity();
-    _gap_x1 = _gap_y1 = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < 4; ++k) {
-        for (auto [p, lo, hi] : {std::tuple{pxs[k], &_gap_x0, &_gap_x1}, std::tuple{pys[k], &_gap_y0, &_gap_y1}}) {
-            if (p <= W / 2.0) {
-                if (p + reach > *lo) *lo = p + reach;
-            } else if (p - reach < *hi) {
-                *hi = p - reach;
-            }
-        }
+    // The cells a pocket reaches along each axis, cell() being monotone; a margin of a unit covers
+    // the rounding of the reach's ends.
+    _pocket_cells.assign(static_cast<std::size_t>(_grid.cells), 0);
+    const auto span = [this](double p) {
+        const double lo = p - _pocket_reach - 1.0;
+        const double hi = p + _pocket_reach + 1.0;
+        return std::pair{std::isfinite(lo) ? _grid.cell(lo) : 0, std::isfinite(hi) ? _grid.cell(hi) : _grid.cells - 1};
+    };
+    for (int p = 0; p < 4 && _grid.cells > 0; ++p) {
+        if (std::isnan(pxs[p] + pys[p] + _pocket_reach)) continue;
+        const auto [x0, x1] = span(pxs[p]);
+        const auto [y0, y1] = span(pys[p]);
+        const std::uint64_t rows = (~std::uint64_t{0} >> (63 - y1 + y0)) << y0;
+        for (int k = x0; k <= x1; ++k) _pocket_cells[static_cast<std::size_t>(k)] |= rows;
     }
 }
 
@@ -123,37 +129,31 @@ void Sim::_mark(int i) {
     set_bit(_spinners, i, live && real && w[i] != 0.0);
 }
 
-// Adds body i to, or takes it from, its cell's column and row, or the bodies without a cell.
+// Adds body i to, or takes it from, the bodies without a cell, or the columns and rows next to
+// its cell's.
 void Sim::_file(int i, bool in) {
     if (_cx[i] < 0) {
         set_bit(_wild, i, in);
         return;
     }
     const std::uint64_t bit = std::uint64_t{1} << i;
-    std::uint64_t& col = _columns[static_cast<std::size_t>(_cx[i] + 1)];
-    std::uint64_t& row = _rows[static_cast<std::size_t>(_cy[i] + 1)];
-    col = in ? col | bit : col & ~bit;
-    row = in ? row | bit : row & ~bit;
+    for (std::uint64_t* near : {&_columns[static_cast<std::size_t>(_cx[i])], &_rows[static_cast<std::size_t>(_cy[i])]}) {
+        for (int j = 0; j < 3; ++j) near[j] = in ? near[j] | bit : near[j] & ~bit;
+    }
 }
 
-// Body i's cell from its present centre.
-void Sim::_place(int i) {
-    int cx = _grid.cell(x[i]);
-    int cy = _grid.cell(y[i]);
-    if (cx < 0 || cy < 0) cx = cy = -1;
-    if (cx == _cx[i] && cy == _cy[i]) return;
-    _file(i, false);
-    _cx[i] = cx;
-    _cy[i] = cy;
-    _file(i, true);
-}
-
+// Whether a centre may be within reach of a pocket: false rules every pocket model's test out.
 bool Sim::_near_pocket(double px, double py) const {
-    if ((px > _gap_x0 && px < _gap_x1) || (py > _gap_y0 && py < _gap_y1)) return false;
     for (int k = 0; k < 4; ++k) {
         if (std::fabs(px - pxs[k]) < _pocket_reach && std::fabs(py - pys[k]) < _pocket_reach) return true;
     }
     return false;
+}
+
+// The same from the centre's cell, where it has one.
+inline bool Sim::_near_pocket(int cx, int cy, double px, double py) const {
+    if (cx < 0 || cy < 0) return _near_pocket(px, py);
+    return (_pocket_cells[static_cast<std::size_t>(cx)] >> cy & 1U) != 0;
 }
 
 // Only bodies that move or spin have anything to do; the rest keep their values and their bits.
@@ -163,8 +163,9 @@ bool Sim::_body_pass() {
     double* const pw = w.data();
     const double* const pvx = vx.data();
     const double* const pvy = vy.data();
-    const double* const spin_dt = _spin_dt.data();
+    const Own* const own = _own.data();
     bool moved = false;
+    _n_movers = 0;
     for (std::size_t word = 0; word < _live.size(); ++word) {
         std::uint64_t movers = 0;
         std::uint64_t spinners = 0;
@@ -173,7 +174,7 @@ bool Sim::_body_pass() {
             const int b = std::countr_zero(todo);
             const int i = static_cast<int>(word * 64) + b;
             if (REAL && pw[i] != 0.0) {
-                const double dw = spin_dt[i];
+                const double dw = own[i].spin_dt;
                 if (pw[i] > dw) {
                     pw[i] = pw[i] - dw;
                 } else if (pw[i] < -dw) {
@@ -188,11 +189,14 @@ bool Sim::_body_pass() {
                 moved = _move_body<EXACT, REAL, AIR>(i, sp2) || moved;
                 if (gone[i] != 0) {
                     dropped |= bit;
+                    --_n_live;
                     continue;
                 }
-                _place(i);
             }
-            if (pvx[i] != 0.0 || pvy[i] != 0.0) movers |= bit;
+            if (pvx[i] != 0.0 || pvy[i] != 0.0) {
+                movers |= bit;
+                ++_n_movers;
+            }
             if (REAL && pw[i] != 0.0) spinners |= bit;
         }
         _movers[word] = movers;
@@ -202,11 +206,13 @@ bool Sim::_body_pass() {
     return moved;
 }
 
-// One body with speed squared sp2 > 0; true when it moved rather than stopped.
+// One body with speed squared sp2 > 0; true when it moved rather than stopped. A moved body takes its
+// new cell.
 template <bool EXACT, bool REAL, bool AIR>
 [[gnu::always_inline]] inline bool Sim::_move_body(int i, double sp2) {
+    const Own& own = _own[i];
     const double sp = std::sqrt(sp2);
-    const double ns = AIR ? sp - (own_dec[i] + drag[i] * sp2) * DT : sp - own_dec[i] * DT;
+    const double ns = AIR ? sp - (own.dec + own.drag * sp2) * DT : sp - own.dec * DT;
     if (ns <= STOP_SPEED) {
         vx[i] = 0.0;
         vy[i] = 0.0;
@@ -218,8 +224,10 @@ template <bool EXACT, bool REAL, bool AIR>
     double nx = x[i] + nvx * DT;
     double ny = y[i] + nvy * DT;
 
-    bool near = _near_pocket(nx, ny);
-    double ew = own_ew[i];
+    int cx = _grid.cell(nx);
+    int cy = _grid.cell(ny);
+    bool near = _near_pocket(cx, cy, nx, ny);
+    double ew = own.ew;
     double es = e_side;
     bool caught = false;
     if (EXACT && near && _mouth_test(i, nx, ny)) {
@@ -230,15 +238,26 @@ template <bool EXACT, bool REAL, bool AIR>
     double j = 0.0;
     if (caught && v3) {
         j = _jump_share(i, ns);
-        ew = ew + (own_ew[i] - ew) * j;
+        ew = ew + (own.ew - ew) * j;
         es = es + (e_side - es) * j;
     }
-    const double ri = r[i];
+    const double ri = own.r;
     if (nx < ri || nx > W - ri || ny < ri || ny > W - ri) {
+        // Copies, so that the common path keeps its values in registers.
+        double bx = nx;
+        double by = ny;
+        double bvx = nvx;
+        double bvy = nvy;
         ws[i] = static_cast<std::int32_t>(steps);
-        _rails(i, nx, ny, nvx, nvy, ew, es, caught);
+        _rails(i, bx, by, bvx, bvy, ew, es, caught);
         if (j > 0.0) fall[i] = fall[i] * (1.0 - j);
-        near = _near_pocket(nx, ny);
+        nx = bx;
+        ny = by;
+        nvx = bvx;
+        nvy = bvy;
+        cx = _grid.cell(nx);
+        cy = _grid.cell(ny);
+        near = _near_pocket(cx, cy, nx, ny);
     }
     x[i] = nx;
     y[i] = ny;
@@ -246,6 +265,7 @@ template <bool EXACT, bool REAL, bool AIR>
     vy[i] = nvy;
     // Away from every pocket a body that was over none has nothing for the pocket step to do.
     if (near || fall[i] > 0.0) _pocket_step(i, ns);
+    if (gone[i] == 0) _place(i, cx, cy);
     return true;
 }
 
