@@ -8,30 +8,25 @@
 
 namespace CarromEngine {
 
+// Row a tests the later live bodies in the nine cells around a's and those without a cell, or all of
+// them when a has none; only the moving ones while a rests, so a resting body without a later mover
+// near it has no row to test. Finding those rows costs a little for each mover, which pays while most
+// bodies rest. A resolved pair moves both bodies and may set either moving or still, so the rows still
+// to come are asked for again.
 void Sim::_pair_pass() {
     if (_grid.cells == 0) {
         _pair_pass_plain();
         return;
     }
-    // Row a tests the later live bodies in the nine cells around a's and those without a cell, or
-    // all of them when a has none; only the moving ones while a rests, so a resting body without a
-    // later mover near it has no row to test. Finding those rows costs a little for each mover, which
-    // pays while most bodies rest. A resolved pair moves both bodies and may set either moving or
-    // still, so the rows still to come and a's neighbours are asked for again. Nothing here resizes
-    // the arrays whose data it holds.
+    // Nothing here resizes the arrays whose data it holds.
     const std::uint64_t* const movers = _movers.data();
     const std::uint64_t* const columns = _columns.data();
     const std::uint64_t* const rows = _rows.data();
     const std::uint64_t* const wild = _wild.data();
     const std::int32_t* const cx = _cx.data();
     const std::int32_t* const cy = _cy.data();
-    const double* const px = x.data();
-    const double* const py = y.data();
-    const double* const radius = r.data();
     const std::uint64_t live = _live[0];
-    const auto near = [&](int a) {
-        return cx[a] < 0 ? live : (columns[cx[a] + 1] & rows[cy[a] + 1]) | wild[0];
-    };
+    const auto near = [&](int a) { return cx[a] < 0 ? live : (columns[cx[a] + 1] & rows[cy[a] + 1]) | wild[0]; };
     const bool sift = 2 * _n_movers <= _n_live;
     const auto pending = [&](int from) {
         std::uint64_t out = sift ? movers[0] : live;
@@ -41,23 +36,44 @@ void Sim::_pair_pass() {
         }
         return out & live & (~std::uint64_t{0} << from);
     };
-    std::int64_t tests = 0;
     for (std::uint64_t as = pending(0); as != 0; as &= as - 1) {
         const int a = std::countr_zero(as);
-        const std::uint64_t later = ~std::uint64_t{1} << a;
-        const auto others = [&] { return (movers[0] >> a & 1U) != 0 ? live : movers[0]; };
-        std::uint64_t todo = near(a) & others() & later;
-        while (todo != 0) {
-            const int c = std::countr_zero(todo);
-            todo &= todo - 1;
-            ++tests;
-            if (!overlaps(px[c] - px[a], py[c] - py[a], radius[a] + radius[c])) continue;
-            _resolve(a, c);
-            todo = near(a) & others() & (~std::uint64_t{1} << c);
-            as = pending(a + 1) | (std::uint64_t{1} << a);
-        }
+        const std::uint64_t others = (movers[0] >> a & 1U) != 0 ? live : movers[0];
+        const std::uint64_t todo = near(a) & others & (~std::uint64_t{1} << a);
+        if (todo != 0 && _pair_row(a, todo)) as = pending(a + 1) | (std::uint64_t{1} << a);
     }
-    pair_tests += tests;
+}
+
+// The near bodies of a's row, from the grid's single words.
+inline std::uint64_t Sim::_near(int a) const {
+    return _cx[a] < 0 ? _live[0] : (_columns[_cx[a] + 1] & _rows[_cy[a] + 1]) | _wild[0];
+}
+
+inline std::uint64_t Sim::_others(int a) const {
+    return (_movers[0] >> a & 1U) != 0 ? _live[0] : _movers[0];
+}
+
+// Row a's pairs with the bodies of todo, in body order; true when one was resolved.
+bool Sim::_pair_row(int a, std::uint64_t todo) {
+    const double* const px = x.data();
+    const double* const py = y.data();
+    const double* const radius = r.data();
+    double xa = px[a];
+    double ya = py[a];
+    const double ra = radius[a];
+    bool resolved = false;
+    while (todo != 0) {
+        const int c = std::countr_zero(todo);
+        todo &= todo - 1;
+        ++pair_tests;
+        if (!overlaps(px[c] - xa, py[c] - ya, ra + radius[c])) continue;
+        _resolve(a, c);
+        resolved = true;
+        xa = px[a];
+        ya = py[a];
+        todo = _near(a) & _others(a) & (~std::uint64_t{1} << c);
+    }
+    return resolved;
 }
 
 // Every pair of a row meets the overlap test, for boards too big for the grid's single words.

@@ -162,7 +162,7 @@ class Sim {
     int _n_live = 0, _n_movers = 0;        // as the last body pass left them
     // Each body's constants for the body pass, side by side.
     struct Own {
-        double dec, drag, ew, r, spin_dt;  // spin_dt: the spin it loses in a step
+        double dec, drag, spin_dt, ew;  // spin_dt: the spin it loses in a step
     };
     std::vector<Own> _own;
     // The pair pass's grid, for boards of up to 64 bodies: each body's cell (-1 for none), and per
@@ -173,18 +173,27 @@ class Sim {
     std::vector<std::uint64_t> _columns, _rows;
     std::vector<std::uint64_t> _wild;  // the bodies without a cell
     // No pocket test of any model reaches further than _pocket_reach from a centre along either axis.
-    // Per column of cells, a bit for each row whose cell lies within that reach of a pocket.
+    // Per column of cells, a bit for each row whose cell lies within that reach of a pocket or holds
+    // centres beyond a rail line.
     double _pocket_reach = 0.0;
-    std::vector<std::uint64_t> _pocket_cells;
+    std::vector<std::uint64_t> _edge_cells;
 
     void _step();
     void _book();
     template <bool EXACT, bool REAL, bool AIR>
     bool _body_pass();
+    // What a body's step did, in order: it stopped; fell where it stopped; moved; moved and surely
+    // still moves; moved and fell.
+    enum class Moved : std::uint8_t { STOPPED, STOPPED_DROPPED, MOVED, MOVING, DROPPED };
     template <bool EXACT, bool REAL, bool AIR>
-    bool _move_body(int i, double sp2);
+    Moved _move_body(int i, double vxi, double vyi, double sp2);
+    template <bool EXACT>
+    bool _edge_step(int i, double ns, double& nx, double& ny, double& nvx, double& nvy);
     void _pair_pass();
     void _pair_pass_plain();
+    std::uint64_t _near(int a) const;
+    std::uint64_t _others(int a) const;
+    [[gnu::noinline]] bool _pair_row(int a, std::uint64_t todo);
     [[gnu::noinline]] void _resolve(int a, int c);
     bool _moves(int i) const;
     void _mark(int i);
@@ -193,6 +202,10 @@ class Sim {
     void _place(int i) { _place(i, _grid.cell(x[i]), _grid.cell(y[i])); }
     void _place(int i, int cx, int cy) {
         if (cx < 0 || cy < 0) cx = cy = -1;
+        _move_to(i, cx, cy);
+    }
+    // The same for a cell (cx, cy) with both -1 or neither.
+    void _move_to(int i, int cx, int cy) {
         if (cx == _cx[i] && cy == _cy[i]) return;
         _file(i, false);
         _cx[i] = cx;
@@ -201,7 +214,7 @@ class Sim {
     }
     [[gnu::noinline]] void _file(int i, bool in);
     bool _near_pocket(double px, double py) const;
-    bool _near_pocket(int cx, int cy, double px, double py) const;
+    bool _plain_cell(int cx, int cy) const;
     void _rails(int i, double& nx, double& ny, double& nvx, double& nvy, double ew, double es, bool caught);
     void _rail(int i, double rx, double ry, double& nx, double& ny, double& nvx, double& nvy, double ew,
                double es, bool caught);

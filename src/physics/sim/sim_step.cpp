@@ -53,7 +53,7 @@ void Sim::_book() {
         _mark(i);
         _n_live += gone[i] == 0 ? 1 : 0;
         _n_movers += _moves(i) ? 1 : 0;
-        _own[i] = {own_dec[i], drag[i], own_ew[i], r[i], own_spin[i] / r[i] * DT};
+        _own[i] = {own_dec[i], drag[i], own_spin[i] / r[i] * DT, own_ew[i]};
     }
 
     // The grid serves boards of up to 64 bodies; a radius that is not finite leaves none either.
@@ -78,20 +78,26 @@ void Sim::_book() {
             if (q > _pocket_reach) _pocket_reach = q;
         }
     }
-    // The cells a pocket reaches along each axis, cell() being monotone; a margin of a unit covers
-    // the rounding of the reach's ends.
-    _pocket_cells.assign(static_cast<std::size_t>(_grid.cells), 0);
-    const auto span = [this](double p) {
-        const double lo = p - _pocket_reach - 1.0;
-        const double hi = p + _pocket_reach + 1.0;
-        return std::pair{std::isfinite(lo) ? _grid.cell(lo) : 0, std::isfinite(hi) ? _grid.cell(hi) : _grid.cells - 1};
+    // The cells a pocket reaches along each axis, cell() being monotone, and the cells not wholly
+    // inside the rail lines of the biggest body; a margin of a unit covers the rounding of the ends.
+    _edge_cells.assign(static_cast<std::size_t>(_grid.cells), 0);
+    const auto span = [this](double from, double to) {
+        return std::pair{std::isfinite(from) ? _grid.cell(from) : 0,
+                         std::isfinite(to) ? _grid.cell(to) : _grid.cells - 1};
     };
+    const auto rows = [](int from, int to) { return (~std::uint64_t{0} >> (63 - to + from)) << from; };
+    if (_grid.cells > 0) {
+        const auto [in0, in1] = span(max_r + 1.0, W - max_r - 1.0);
+        for (int k = 0; k < _grid.cells; ++k) {
+            const bool inside = k > in0 && k < in1;
+            _edge_cells[static_cast<std::size_t>(k)] = inside ? ~rows(in0 + 1, in1 - 1) : ~std::uint64_t{0};
+        }
+    }
     for (int p = 0; p < 4 && _grid.cells > 0; ++p) {
         if (std::isnan(pxs[p] + pys[p] + _pocket_reach)) continue;
-        const auto [x0, x1] = span(pxs[p]);
-        const auto [y0, y1] = span(pys[p]);
-        const std::uint64_t rows = (~std::uint64_t{0} >> (63 - y1 + y0)) << y0;
-        for (int k = x0; k <= x1; ++k) _pocket_cells[static_cast<std::size_t>(k)] |= rows;
+        const auto [x0, x1] = span(pxs[p] - _pocket_reach - 1.0, pxs[p] + _pocket_reach + 1.0);
+        const auto [y0, y1] = span(pys[p] - _pocket_reach - 1.0, pys[p] + _pocket_reach + 1.0);
+        for (int k = x0; k <= x1; ++k) _edge_cells[static_cast<std::size_t>(k)] |= rows(y0, y1);
     }
 }
 
@@ -150,14 +156,14 @@ bool Sim::_near_pocket(double px, double py) const {
     return false;
 }
 
-// The same from the centre's cell, where it has one.
-inline bool Sim::_near_pocket(int cx, int cy, double px, double py) const {
-    if (cx < 0 || cy < 0) return _near_pocket(px, py);
-    return (_pocket_cells[static_cast<std::size_t>(cx)] >> cy & 1U) != 0;
+// Whether centres in cell (cx, cy) are clear of every rail line and every pocket's reach.
+inline bool Sim::_plain_cell(int cx, int cy) const {
+    return cx >= 0 && cy >= 0 && (_edge_cells[static_cast<std::size_t>(cx)] >> cy & 1U) == 0;
 }
 
-// Only bodies that move or spin have anything to do; the rest keep their values and their bits.
-// True when a body moved.
+// Only bodies that move or spin have anything to do; the rest keep their values and their bits. A
+// moving body is visited whether it spins or not, so the spinners are kept only among the others
+// (the pair pass sets both bits of the bodies it changes). True when a body moved.
 template <bool EXACT, bool REAL, bool AIR>
 bool Sim::_body_pass() {
     double* const pw = w.data();
@@ -165,7 +171,7 @@ bool Sim::_body_pass() {
     const double* const pvy = vy.data();
     const Own* const own = _own.data();
     bool moved = false;
-    _n_movers = 0;
+    int n_movers = 0;
     for (std::size_t word = 0; word < _live.size(); ++word) {
         std::uint64_t movers = 0;
         std::uint64_t spinners = 0;
@@ -183,33 +189,39 @@ bool Sim::_body_pass() {
                     pw[i] = 0.0;
                 }
             }
-            const double sp2 = pvx[i] * pvx[i] + pvy[i] * pvy[i];
+            const double vxi = pvx[i];
+            const double vyi = pvy[i];
+            const double sp2 = vxi * vxi + vyi * vyi;
             const std::uint64_t bit = std::uint64_t{1} << b;
+            Moved m = Moved::STOPPED;
             if (sp2 != 0.0) {
-                moved = _move_body<EXACT, REAL, AIR>(i, sp2) || moved;
-                if (gone[i] != 0) {
+                m = _move_body<EXACT, REAL, AIR>(i, vxi, vyi, sp2);
+                moved = moved || m >= Moved::MOVED;
+                if (m == Moved::DROPPED || m == Moved::STOPPED_DROPPED) {
                     dropped |= bit;
                     --_n_live;
                     continue;
                 }
             }
-            if (pvx[i] != 0.0 || pvy[i] != 0.0) {
+            if (m == Moved::MOVING || pvx[i] != 0.0 || pvy[i] != 0.0) {
                 movers |= bit;
-                ++_n_movers;
+                ++n_movers;
+            } else if (REAL && pw[i] != 0.0) {
+                spinners |= bit;
             }
-            if (REAL && pw[i] != 0.0) spinners |= bit;
         }
         _movers[word] = movers;
         _spinners[word] = spinners;
         _live[word] &= ~dropped;
     }
+    _n_movers = n_movers;
     return moved;
 }
 
-// One body with speed squared sp2 > 0; true when it moved rather than stopped. A moved body takes its
+// One body with velocity (vxi, vyi) and its square sp2 > 0. A body that moved and stayed takes its
 // new cell.
 template <bool EXACT, bool REAL, bool AIR>
-[[gnu::always_inline]] inline bool Sim::_move_body(int i, double sp2) {
+[[gnu::always_inline]] inline Sim::Moved Sim::_move_body(int i, double vxi, double vyi, double sp2) {
     const Own& own = _own[i];
     const double sp = std::sqrt(sp2);
     const double ns = AIR ? sp - (own.dec + own.drag * sp2) * DT : sp - own.dec * DT;
@@ -217,20 +229,60 @@ template <bool EXACT, bool REAL, bool AIR>
         vx[i] = 0.0;
         vy[i] = 0.0;
         _stop_test(i);
-        return false;
+        return gone[i] == 0 ? Moved::STOPPED : Moved::STOPPED_DROPPED;
     }
-    double nvx = vx[i] / sp * ns;
-    double nvy = vy[i] / sp * ns;
+    double nvx = vxi / sp * ns;
+    double nvy = vyi / sp * ns;
     double nx = x[i] + nvx * DT;
     double ny = y[i] + nvy * DT;
-
     int cx = _grid.cell(nx);
     int cy = _grid.cell(ny);
-    bool near = _near_pocket(cx, cy, nx, ny);
-    double ew = own.ew;
+    if (_plain_cell(cx, cy)) {
+        // No pocket model and no rail can act here, so only a body leaving a pocket's reach with
+        // some fall left has more to do. The larger part of the velocity is at least 0.7 * ns, so
+        // the body still moves.
+        x[i] = nx;
+        y[i] = ny;
+        vx[i] = nvx;
+        vy[i] = nvy;
+        if (fall[i] > 0.0) {
+            _pocket_step(i, ns);
+            if (gone[i] != 0) return Moved::DROPPED;
+            _place(i, cx, cy);
+            return Moved::MOVED;
+        }
+        _move_to(i, cx, cy);
+        return Moved::MOVING;
+    }
+    // Copies, so that the plain path keeps its values in registers.
+    double bx = nx;
+    double by = ny;
+    double bvx = nvx;
+    double bvy = nvy;
+    if (_edge_step<EXACT>(i, ns, bx, by, bvx, bvy)) {
+        cx = _grid.cell(bx);
+        cy = _grid.cell(by);
+    }
+    x[i] = bx;
+    y[i] = by;
+    vx[i] = bvx;
+    vy[i] = bvy;
+    if (_near_pocket(bx, by) || fall[i] > 0.0) {
+        _pocket_step(i, ns);
+        if (gone[i] != 0) return Moved::DROPPED;
+    }
+    _place(i, cx, cy);
+    return Moved::MOVED;
+}
+
+// The mouth, the jump and the rails of a moving body's new centre (nx, ny) and velocity; true when a
+// rail moved them.
+template <bool EXACT>
+[[gnu::noinline]] bool Sim::_edge_step(int i, double ns, double& nx, double& ny, double& nvx, double& nvy) {
+    double ew = _own[i].ew;
     double es = e_side;
     bool caught = false;
-    if (EXACT && near && _mouth_test(i, nx, ny)) {
+    if (EXACT && _near_pocket(nx, ny) && _mouth_test(i, nx, ny)) {
         ew = e_hole;
         es = e_hole_side;
         caught = true;
@@ -238,34 +290,14 @@ template <bool EXACT, bool REAL, bool AIR>
     double j = 0.0;
     if (caught && v3) {
         j = _jump_share(i, ns);
-        ew = ew + (own.ew - ew) * j;
+        ew = ew + (_own[i].ew - ew) * j;
         es = es + (e_side - es) * j;
     }
-    const double ri = own.r;
-    if (nx < ri || nx > W - ri || ny < ri || ny > W - ri) {
-        // Copies, so that the common path keeps its values in registers.
-        double bx = nx;
-        double by = ny;
-        double bvx = nvx;
-        double bvy = nvy;
-        ws[i] = static_cast<std::int32_t>(steps);
-        _rails(i, bx, by, bvx, bvy, ew, es, caught);
-        if (j > 0.0) fall[i] = fall[i] * (1.0 - j);
-        nx = bx;
-        ny = by;
-        nvx = bvx;
-        nvy = bvy;
-        cx = _grid.cell(nx);
-        cy = _grid.cell(ny);
-        near = _near_pocket(cx, cy, nx, ny);
-    }
-    x[i] = nx;
-    y[i] = ny;
-    vx[i] = nvx;
-    vy[i] = nvy;
-    // Away from every pocket a body that was over none has nothing for the pocket step to do.
-    if (near || fall[i] > 0.0) _pocket_step(i, ns);
-    if (gone[i] == 0) _place(i, cx, cy);
+    const double ri = r[i];
+    if (!(nx < ri || nx > W - ri || ny < ri || ny > W - ri)) return false;
+    ws[i] = static_cast<std::int32_t>(steps);
+    _rails(i, nx, ny, nvx, nvy, ew, es, caught);
+    if (j > 0.0) fall[i] = fall[i] * (1.0 - j);
     return true;
 }
 
