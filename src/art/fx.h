@@ -23,6 +23,9 @@ class Fx {
     virtual ~Fx() = default;
     // Drops every running effect.
     virtual void clear() = 0;
+    // Ages every running effect by a frame's seconds and ends those whose time is up; the game calls
+    // it once a frame.
+    virtual void step(double seconds) = 0;
     // True while any ring, glint, flash or drop runs.
     virtual bool active() const = 0;
     // A ring whose radius eases out from r0 to r1 while it fades.

@@ -14,6 +14,7 @@ void Game::frame(double delta) {
     const bool rest = still();
     _frame_rate.watch(delta, _display);
     if (animated && screen_name != "replay" && !rest && !_flags.web) _venue_life.step(delta);
+    _fx.step(delta);
     if (replaying) {
         _cap(120);
         if (sim) _play(delta * Feel::RELEASE.replay);

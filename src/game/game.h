@@ -20,6 +20,7 @@
 #include "game/frame_rate.h"
 #include "game/game_constants.h"
 #include "game/game_state.h"
+#include "game/hud_views.h"
 #include "game/memory_folder.h"
 #include "game_save/best_shot.h"
 #include "game_save/env.h"
@@ -91,7 +92,7 @@ struct GameServices {
     std::optional<std::uint64_t> seed;
 };
 
-class Game final : public hud::HudHost, public net::OnlineObserver {
+class Game final : public hud::MatchView, public net::OnlineObserver {
   public:
     explicit Game(GameServices services);
     ~Game() override;
@@ -372,8 +373,12 @@ class Game final : public hud::HudHost, public net::OnlineObserver {
     void _cap(int fps) { _frame_rate.cap(fps, _display); }
     const FrameRate& frame_rate() const { return _frame_rate; }
 
+    // What the HUD reads and asks of the game.
+    HudViews hud_views{*this};
+
   private:
     friend class TableWiring;
+    friend class HudViews;
 
     void _build_layers();
     void _warm_shaders();

@@ -61,7 +61,7 @@ void Game::start() {
     _build_layers();
     _venue_life.set_visible(animated);
     _fx.clear();
-    _hud.set_game(this);
+    _hud.set_game(&hud_views);
     _hud.on_action([this](const std::string& action) { _on_action(action); });
     _online.set_observer(this);
     _sfx.set_muted(muted);

@@ -55,17 +55,8 @@ void Game::_load_looks() {
 
 void Game::_prepare_sounds() {
     if (!_sound_on) return;
-    const auto& board = Pieces::board(play_board);
-    _sfx.prepare({std::string(Pieces::striker(striker_id).spec.material),
-                  std::string(Pieces::striker(their_striker()).spec.material), std::string(board.material),
-                  std::string(Pieces::coin_set(coin_look('w').first).material),
-                  std::string(Pieces::coin_set(coin_look('b').first).material)});
-    _sfx.prepare_recipes(
-        {{striker_id, std::string(Pieces::striker(striker_id).spec.material)},
-         {their_striker(), std::string(Pieces::striker(their_striker()).spec.material)},
-         {"classic:q", std::string(Pieces::coin_set(Pieces::DEFAULT_SET).material)},
-         {coin_look('w').first + ":w", std::string(Pieces::coin_set(coin_look('w').first).material)},
-         {coin_look('b').first + ":b", std::string(Pieces::coin_set(coin_look('b').first).material)}});
+    _sfx.prepare({});
+    _sfx.prepare_recipes({});
 }
 
 void Game::_striker_for_turn() {

@@ -16,8 +16,14 @@ class QuietHud : public hud::Hud {
     void on_action(std::function<void(const std::string&)>) override {}
     bool handle(std::string_view) override { return false; }
     bool touch(hud::ScreenPoint, bool) override { return false; }
+    void swipe(hud::ScreenPoint) override {}
     void cancel_touch() override {}
-    void open_screen(std::string_view, const net::Json&) override {}
+    bool wheel(double) override { return false; }
+    void step(double) override {}
+    void open_screen(std::string_view name, const net::Json&) override { _screen = std::string(name); }
+    std::string screen_name() const override { return _screen; }
+    void set_screen_t(double) override {}
+    void go_nav(std::string_view) override {}
     void redraw() override {}
     void toast(std::string_view) override {}
     void banner(std::string_view, std::string_view, std::string_view, double) override {}
@@ -34,8 +40,15 @@ class QuietHud : public hud::Hud {
     bool tracking() const override { return false; }
     hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
     hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
+    void set_play_layout(const hud::PlayLayout&) override {}
     void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
                 double) override {}
+    void art_changed() override {}
+    bool gate_up() override { return false; }
+    void too_old(std::string_view) override {}
+
+  private:
+    std::string _screen = "home";
 };
 
 class QuietHudOnline final : public hud_online::HudOnline {
@@ -50,6 +63,7 @@ class QuietHudOnline final : public hud_online::HudOnline {
 class QuietFx final : public art::Fx {
   public:
     void clear() override {}
+    void step(double) override {}
     bool active() const override { return false; }
     void ring(art::ScreenPoint, art::Rgba, double, double, double, double) override {}
     void glint(art::ScreenPoint, art::Rgba, double, double) override {}
@@ -68,19 +82,34 @@ class QuietSfx final : public sound::Sfx {
   public:
     void set_muted(bool muted) override { _muted = muted; }
     bool muted() const override { return _muted; }
-    void play(std::string_view, double, double, int) override {}
-    void ui(std::string_view, double) override {}
+    void play(std::string_view, double, double, int, std::string_view, double) override {}
+    void ui(std::string_view, double) override { ++_ui_count; }
+    void ui_screen(std::string_view) override {}
+    void hush_ui(int) override {}
+    std::int64_t ui_count() const override { return _ui_count; }
+    void count_ui() override { ++_ui_count; }
+    void air(double) override {}
     void time_up() override {}
-    void new_shot(const std::array<CarromEngine::Point, 4>&, double, const sound::ShotMaterials&) override {}
-    void hear(const CarromEngine::SimEvent&, double) override {}
-    void net(int, double) override {}
-    void slide_pieces(double, double) override {}
-    void slide_mats(std::string_view, std::string_view) override {}
-    void prepare(const std::vector<std::string>&) override {}
+    void drone(double) override {}
+    void victory(bool) override {}
+    bool victory_on() const override { return false; }
+    void scan(bool) override {}
+    void rest(bool) override {}
+    void new_shot(const std::vector<CarromEngine::Point>&, double, const sound::ShotMaterials&) override {}
+    void contact(const CarromEngine::SimEvent&, double) override {}
+    void net(double, int, int, double) override {}
+    double lead() override { return 0.0; }
+    double horizon(double) override { return 0.0; }
+    void prepare(const std::vector<sound::SoundMaterial>&) override {}
     void prepare_recipes(const std::vector<sound::RingRecipe>&) override {}
+    void slide_mats(std::string_view, std::string_view) override {}
+    void slide_pieces(double, double) override {}
+    void slider(double) override {}
+    void step(double) override {}
 
   private:
     bool _muted = false;
+    std::int64_t _ui_count = 0;
 };
 
 class OfflineApi final : public net::Api {

@@ -77,8 +77,8 @@ void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
     flick.v = 2600.0 * shot_power;
     flick.power = shot_power;
     ear_ev.push_back(flick);
-    std::array<Point, 4> pockets{};
-    for (int p = 0; p < 4; ++p) pockets[p] = {geo.POCKETS[p][0], geo.POCKETS[p][1]};
+    std::vector<Point> pockets;
+    for (int p = 0; p < 4; ++p) pockets.push_back({geo.POCKETS[p][0], geo.POCKETS[p][1]});
     _sfx.new_shot(pockets, geo.PR, _timbre());
     shot_t = 0.0;
     settle = 0.0;
@@ -97,13 +97,8 @@ void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
 sound::ShotMaterials Game::_timbre() {
     const auto& board = Pieces::board(play_board);
     const auto& striker = Pieces::striker(striker_now);
-    sound::ShotMaterials m{std::string(striker.spec.material),
-                           std::string(Pieces::coin_set(coin_look('w').first).material),
-                           std::string(Pieces::coin_set(coin_look('b').first).material),
-                           std::string(Pieces::coin_set(Pieces::DEFAULT_SET).material),
-                           std::to_string(board.frame),
-                           std::to_string(board.surface),
-                           board.mu / 0.06};
+    sound::ShotMaterials m;
+    m.rough = board.mu / 0.06;
     _slide_k.clear();
     if (s)
         for (const auto& c : s->coins) _slide_k[c.id] = 1.0;
@@ -348,8 +343,8 @@ void Game::_hear() {
     if (fresh.size() > HEARD_PER_FRAME) fresh.resize(HEARD_PER_FRAME);
     for (const SimEvent* e : fresh) {
         const double in_s = std::max(0.0, e->t - shot_t);
-        _sfx.hear(*e, in_s);
-        if (e->e == SimEvent::Kind::POCKET) _sfx.net(e->p, in_s + NET_AFTER);
+        _sfx.contact(*e, in_s);
+        if (e->e == SimEvent::Kind::POCKET) _sfx.net(e->v, e->a, e->p, in_s + NET_AFTER);
     }
 }
 

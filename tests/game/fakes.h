@@ -39,12 +39,18 @@ class RecordingHud final : public hud::Hud {
     }
     bool handle(std::string_view) override { return false; }
     bool touch(hud::ScreenPoint, bool) override { return false; }
+    void swipe(hud::ScreenPoint) override {}
     void cancel_touch() override {}
+    bool wheel(double) override { return false; }
+    void step(double) override { ++steps; }
     void open_screen(std::string_view name, const net::Json& info) override {
         screens.emplace_back(name);
         last_info = info;
         _log->push_back("hud.open_screen:" + std::string(name));
     }
+    std::string screen_name() const override { return screens.empty() ? "home" : screens.back(); }
+    void set_screen_t(double seconds) override { screen_t = seconds; }
+    void go_nav(std::string_view tab) override { navs.emplace_back(tab); }
     void redraw() override { ++redraws; }
     void toast(std::string_view text) override { toasts.emplace_back(text); }
     void banner(std::string_view title, std::string_view sub, std::string_view tone, double hold) override {
@@ -64,10 +70,24 @@ class RecordingHud final : public hud::Hud {
     bool tracking() const override { return is_tracking; }
     hud::ScreenRect card_l() const override { return {20.0, 100.0, 316.0, 288.0}; }
     hud::ScreenRect card_r() const override { return {744.0, 100.0, 316.0, 288.0}; }
+    void set_play_layout(const hud::PlayLayout& lay) override { play_lay = lay; }
     void layout(hud::ScreenPoint, double, hud::ScreenRect, hud::ScreenRect, hud::ScreenRect,
                 double) override {}
+    void art_changed() override { ++art_changes; }
+    bool gate_up() override { return gate; }
+    void too_old(std::string_view path) override {
+        gate = true;
+        too_old_paths.emplace_back(path);
+    }
 
     hud::HudHost* game = nullptr;
+    hud::PlayLayout play_lay;
+    std::vector<std::string> navs;
+    std::vector<std::string> too_old_paths;
+    double screen_t = 0.0;
+    int steps = 0;
+    int art_changes = 0;
+    bool gate = false;
     net::Json last_info;
     bool is_tracking = false;
     std::function<void(const std::string&)> action;
@@ -106,6 +126,7 @@ class RecordingFx final : public art::Fx {
         ++clears;
         _log->push_back("fx.clear");
     }
+    void step(double) override { ++steps; }
     bool active() const override { return false; }
     void ring(art::ScreenPoint, art::Rgba colour, double, double, double, double) override {
         rings.push_back(colour);
@@ -114,6 +135,7 @@ class RecordingFx final : public art::Fx {
     void drop(std::string_view look, art::ScreenPoint, double) override { drops.emplace_back(look); }
 
     int clears = 0;
+    int steps = 0;
     std::vector<art::Rgba> rings;
     int glints = 0;
     std::vector<std::string> drops;
@@ -145,8 +167,24 @@ struct Played {
     std::string kind;
     double db = 0.0;
     double pitch = 1.0;
+    int gap_ms = 0;
+    std::string bus;
+    double at = 0.0;
 };
 
+struct Contact {
+    CarromEngine::SimEvent event;
+    double at = 0.0;
+};
+
+struct Net {
+    double speed = 0.0;
+    int body = 0;
+    int pocket = -1;
+    double at = 0.0;
+};
+
+// Keeps every call; lead and horizon answer what the test sets.
 class RecordingSfx final : public sound::Sfx {
   public:
     explicit RecordingSfx(CallLog& log) : _log(&log) {}
@@ -155,31 +193,94 @@ class RecordingSfx final : public sound::Sfx {
         _log->push_back("sfx.set_muted");
     }
     bool muted() const override { return is_muted; }
-    void play(std::string_view kind, double db, double pitch, int) override {
-        played.push_back({std::string(kind), db, pitch});
+    void play(std::string_view kind, double db, double pitch, int gap_ms, std::string_view bus,
+              double at) override {
+        played.push_back({std::string(kind), db, pitch, gap_ms, std::string(bus), at});
     }
-    void ui(std::string_view, double) override {}
+    void ui(std::string_view kind, double pitch) override {
+        ++uis;
+        ui_played.push_back({std::string(kind), 0.0, pitch, 0, {}, 0.0});
+    }
+    void ui_screen(std::string_view kind) override { screens.emplace_back(kind); }
+    void hush_ui(int ms) override { hushes.push_back(ms); }
+    std::int64_t ui_count() const override { return uis; }
+    void count_ui() override { ++uis; }
+    void air(double speed) override { airs.push_back(speed); }
     void time_up() override { ++time_ups; }
-    void new_shot(const std::array<CarromEngine::Point, 4>&, double, const sound::ShotMaterials&) override {
-        ++shots;
+    void drone(double level) override { drone_level = level; }
+    void victory(bool on) override {
+        if (on != victory_is_on) victory_calls.push_back(on);
+        victory_is_on = on;
     }
-    void hear(const CarromEngine::SimEvent& e, double in_s) override { heard.emplace_back(e.e, in_s); }
-    void net(int, double) override { ++nets; }
-    void slide_pieces(double, double) override {}
-    void slide_mats(std::string_view, std::string_view) override {}
-    void prepare(const std::vector<std::string>&) override { _log->push_back("sfx.prepare"); }
-    void prepare_recipes(const std::vector<sound::RingRecipe>&) override {}
+    bool victory_on() const override { return victory_is_on; }
+    void scan(bool on) override { scanning = on; }
+    void rest(bool on) override { resting = on; }
+    void new_shot(const std::vector<CarromEngine::Point>& p, double r,
+                  const sound::ShotMaterials& m) override {
+        ++shots;
+        pockets = p;
+        pocket_r = r;
+        materials = m;
+    }
+    void contact(const CarromEngine::SimEvent& e, double at) override {
+        contacts.push_back({e, at});
+        heard.emplace_back(e.e, at);
+    }
+    void net(double speed, int body, int pocket, double at) override {
+        nets.push_back({speed, body, pocket, at});
+    }
+    double lead() override { return lead_s; }
+    double horizon(double) override { return horizon_s; }
+    void prepare(const std::vector<sound::SoundMaterial>& m) override {
+        prepared = m;
+        _log->push_back("sfx.prepare");
+    }
+    void prepare_recipes(const std::vector<sound::RingRecipe>& r) override { recipes = r; }
+    void slide_mats(std::string_view striker, std::string_view coin) override {
+        slide_striker = striker;
+        slide_coin = coin;
+    }
+    void slide_pieces(double striker, double coins) override { slides.emplace_back(striker, coins); }
+    void slider(double level) override { sliders.push_back(level); }
+    void step(double) override { ++steps; }
 
     bool is_muted = false;
     std::vector<Played> played;
+    std::vector<Played> ui_played;
+    std::vector<std::string> screens;
+    std::vector<int> hushes;
+    std::int64_t uis = 0;
+    std::vector<double> airs;
     int time_ups = 0;
+    double drone_level = 0.0;
+    bool victory_is_on = false;
+    std::vector<bool> victory_calls;
+    bool scanning = false;
+    bool resting = false;
     int shots = 0;
-    int nets = 0;
+    std::vector<CarromEngine::Point> pockets;
+    double pocket_r = 0.0;
+    sound::ShotMaterials materials;
+    std::vector<Contact> contacts;
     std::vector<std::pair<CarromEngine::SimEvent::Kind, double>> heard;
+    std::vector<Net> nets;
+    double lead_s = 0.0;
+    double horizon_s = 0.0;
+    std::vector<sound::SoundMaterial> prepared;
+    std::vector<sound::RingRecipe> recipes;
+    std::string slide_striker, slide_coin;
+    std::vector<std::pair<double, double>> slides;
+    std::vector<double> sliders;
+    int steps = 0;
 
     int count(std::string_view kind) const {
         int n = 0;
         for (const auto& p : played) n += p.kind == kind;
+        return n;
+    }
+    int ui_count_of(std::string_view kind) const {
+        int n = 0;
+        for (const auto& p : ui_played) n += p.kind == kind;
         return n;
     }
 

@@ -25,7 +25,7 @@ TEST(Startup, WiresTheServicesInOrderAndOpensHomeWithTheTableHidden) {
         ASSERT_GE(at(log, order[i]), 0) << order[i];
         EXPECT_LT(at(log, order[i]), at(log, order[i + 1])) << order[i] << " before " << order[i + 1];
     }
-    EXPECT_EQ(rig.hud.game, &rig.g());
+    EXPECT_EQ(rig.hud.game, &rig.g().hud_views);
     EXPECT_EQ(rig.online.observer, &rig.g());
     EXPECT_EQ(rig.g().screen_name, "home");
     ASSERT_TRUE(rig.g().state());

@@ -1,8 +1,8 @@
 #pragma once
 // 64-bit FNV-1a for the golden hashes: a change of any bit in what a test feeds it changes the value.
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,7 +12,12 @@ class Fnv64 {
     void add(std::uint64_t v) {
         for (int k = 0; k < 8; ++k) mix(static_cast<unsigned char>((v >> (8 * k)) & 0xffU));
     }
-    void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+    // memcpy rather than std::bit_cast: the web toolchain's library lacks it.
+    void add(double v) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        add(bits);
+    }
     void add(std::int64_t v) { add(static_cast<std::uint64_t>(v)); }
     void add(int v) { add(static_cast<std::int64_t>(v)); }
     void add(bool v) { add(static_cast<std::uint64_t>(v ? 1 : 0)); }

@@ -1,17 +1,16 @@
 // The computer's plans and the trick boards for a fixed set of seeds, hashed over every bit. Every
 // compiler and optimisation level must give the committed value, or the same seed would play
 // different matches on different builds.
-#include "support/fnv64.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "physics/planner/cpu_match.h"
 #include "physics/planner/planner.h"
 #include "physics/planner/trick.h"
+#include "support/fnv64.h"
+#include "support/golden_file.h"
 
 namespace {
 
@@ -25,7 +24,10 @@ void add_plan(Fnv64& h, const MatchState& s, std::int64_t seed, const CpuLevel& 
     h.add(rnd.state());
 }
 
-void add_board(Fnv64& h, const MatchState& s) {
+// The board is rounded after every shot, so the last shot's inputs and the longest shot's time,
+// which are not, carry the bits that a rounded board would hide.
+void add_match(Fnv64& h, const CpuMatch& m) {
+    const MatchState& s = m.state;
     h.add(s.n);
     h.add(static_cast<std::int64_t>(s.winner));
     for (const BoardCoin& c : s.coins) {
@@ -33,6 +35,12 @@ void add_board(Fnv64& h, const MatchState& s) {
         h.add(c.y);
         h.add(static_cast<std::int64_t>(c.in));
     }
+    if (s.last) {
+        for (double v : {s.last->x, s.last->aim.x, s.last->aim.y, s.last->power}) h.add(v);
+    }
+    h.add(m.longest_shot);
+    h.add(m.moved);
+    h.add(m.finished);
 }
 
 std::string plans_hash() {
@@ -57,7 +65,7 @@ std::string plans_hash() {
         setup.first = static_cast<int>(seed % 2);
         setup.seed = seed;
         setup.max_turns = 8;
-        add_board(h, cpu_match(setup).state);
+        add_match(h, cpu_match(setup));
     }
     for (std::int64_t day = TRICK_FIRST; day < TRICK_FIRST + 20; ++day) {
         for (const TrickCoin& c : trick_board(day).coins) {
@@ -70,10 +78,11 @@ std::string plans_hash() {
 }
 
 TEST(GoldenPlans, HashMatchesTheCommittedValue) {
-    std::ifstream in(CARROM_SOURCE_DIR "/tests/physics/planner/golden/plans_hash.txt");
-    std::string want;
-    in >> want;
-    EXPECT_EQ(plans_hash(), want) << "the committed hash is in tests/physics/planner/golden/plans_hash.txt";
+    constexpr const char* FILE = "tests/physics/planner/golden/plans_hash.txt";
+    const std::string hash = plans_hash() + "\n";
+    const std::string want = golden::read_text(FILE);
+    if (hash != want)
+        ADD_FAILURE() << "plans hash " << hash << "committed " << want << golden::write_fresh(FILE, hash);
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "game/hud_views.h"
+
+#include "game/game.h"
+
+namespace game {
+
+namespace {
+constexpr std::int64_t BACK_REPEAT_MS = 250;  // a back key held down repeats; one press acts once
+
+// Cards over the lobby that the back key closes back to it.
+bool home_card(std::string_view screen) {
+    for (std::string_view s : {"guide", "practice", "piece", "points", "ranks", "season", "bazaar", "bzshow",
+                               "pins", "allstats", "kit", "update", "friend", "start", "daily", "howto"})
+        if (s == screen) return true;
+    return false;
+}
+}  // namespace
+
+const CarromEngine::MatchState* HudViews::state() const {
+    return _g.state();
+}
+hud::Mode HudViews::mode() const {
+    return _g.mode();
+}
+std::string HudViews::play_way() const {
+    return _g.play_way();
+}
+bool HudViews::is_freestyle() const {
+    return _g.is_freestyle();
+}
+long long HudViews::score_of(int side) const {
+    return _g.score_of(side);
+}
+int HudViews::per() const {
+    return _g.per();
+}
+std::string HudViews::side_note(int side) const {
+    return _g.side_note(side);
+}
+int HudViews::active_side() const {
+    return _g.active_side();
+}
+double HudViews::clock_left() const {
+    return _g.clock_left();
+}
+bool HudViews::your_aim() const {
+    return _g.your_aim();
+}
+double HudViews::slider_x() const {
+    return _g.slider_x();
+}
+double HudViews::their_slider_x() const {
+    return _g.their_slider_x();
+}
+int HudViews::my_team() const {
+    return _g.my_team();
+}
+std::string HudViews::their_name() const {
+    return _g.their_name();
+}
+bool HudViews::is_bot() const {
+    return _g.is_bot();
+}
+bool HudViews::watching() const {
+    return _g.watching();
+}
+std::string HudViews::seat_name(int seat) const {
+    return _g.seat_name(seat);
+}
+bool HudViews::watch_queued() const {
+    return _g.watch_queued();
+}
+double HudViews::turn_ms() const {
+    return _g.turn_ms();
+}
+char HudViews::my_colour() const {
+    return _g.my_colour();
+}
+std::array<std::string, 3> HudViews::coin_colors(char kind) const {
+    return _g.coin_colors(kind);
+}
+
+std::string HudViews::striker_id() const {
+    return _g.striker_id;
+}
+std::string HudViews::their_striker() const {
+    return _g.their_striker();
+}
+std::int64_t HudViews::stake() const {
+    return _g.stake;
+}
+bool HudViews::staked() const {
+    return _g.staked();
+}
+std::string HudViews::play_venue() const {
+    return _g.staked() ? _g.stake_venue : _g.venue_id;
+}
+
+bool HudViews::animated() const {
+    return _g.animated;
+}
+bool HudViews::haptics() const {
+    return _g.haptics;
+}
+bool HudViews::muted() const {
+    return _g.muted;
+}
+bool HudViews::show_fps() const {
+    return _g.data.settings.show_fps;
+}
+std::string HudViews::screen_name() const {
+    return _g.screen_name;
+}
+void HudViews::set_screen_name(std::string_view name) {
+    _g.screen_name = std::string(name);
+}
+std::string HudViews::settings_from() const {
+    return _g.settings_from;
+}
+void HudViews::set_settings_from(std::string_view from) {
+    _g.settings_from = std::string(from);
+}
+bool HudViews::nudged() const {
+    return _g.data.settings.nudged;
+}
+
+void HudViews::set_nudged() {
+    if (_g.data.settings.nudged) return;
+    _g.data.settings.nudged = true;
+    _g._save_settings();
+}
+
+int HudViews::coached() const {
+    return static_cast<int>(_g.data.settings.coached);
+}
+bool HudViews::opening_on() const {
+    return _g.opening_on;
+}
+int HudViews::their_aids() const {
+    return _g.their_aids;
+}
+
+std::int64_t HudViews::now_ms() const {
+    return _g._clock.ticks_ms();
+}
+std::int64_t HudViews::since_input_ms() const {
+    return _g._clock.ticks_ms() - _g.input_at;
+}
+bool HudViews::still() const {
+    return _g.still();
+}
+bool HudViews::replaying() const {
+    return _g.replaying;
+}
+double HudViews::focus_v() const {
+    return 0.0;
+}
+void HudViews::buzz(int ms) {
+    _g.buzz(ms);
+}
+
+// The back key with what the dispatcher offers today: cards close, the game-over card goes home.
+void HudViews::back(bool tap) {
+    const std::int64_t now = now_ms();
+    if (!tap && now - _back_at < BACK_REPEAT_MS) return;
+    _back_at = now;
+    const std::string screen = _g._hud.screen_name();
+    if (screen == "pause")
+        act("resume");
+    else if (screen == "settings")
+        act("done");
+    else if (screen == "over")
+        act("home");
+    else if (home_card(screen) && _g.settings_from == "home")
+        _g._hud.handle("ui:home");
+}
+
+void HudViews::act(std::string_view name) {
+    _g._on_action(std::string(name));
+}
+
+}  // namespace game
