@@ -76,7 +76,8 @@ void BM_PlanMidGame(benchmark::State& state) {
 [[gnu::noinline]] bool counted_plan(const std::vector<MatchState>& boards, std::int64_t k) {
     const CpuLevel& hard = CPU_LEVELS[2];
     Mulberry32 rnd = seeded(k);
-    return plan(boards[static_cast<std::size_t>(k) % boards.size()], rnd, hard.effort, hard.skill).has_value();
+    return plan(boards[static_cast<std::size_t>(k) % boards.size()], rnd, hard.effort, hard.skill)
+        .has_value();
 }
 
 double slowest(const std::vector<double>& runs) {
@@ -101,7 +102,8 @@ BENCHMARK(BM_PlanMidGame)
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string_view(argv[1]) == "--count") {
-        const std::vector<MatchState>& boards = std::string_view(argv[2]) == "opening" ? opening() : mid_games();
+        const std::vector<MatchState>& boards =
+            std::string_view(argv[2]) == "opening" ? opening() : mid_games();
         return counted_plan(boards, std::atoll(argv[3])) ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);

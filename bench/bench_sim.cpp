@@ -120,8 +120,12 @@ class InstructionCounter {
     InstructionCounter(const InstructionCounter&) = delete;
     InstructionCounter& operator=(const InstructionCounter&) = delete;
 
-    bool ok() const { return _fd >= 0; }
-    const char* why() const { return _why; }
+    bool ok() const {
+        return _fd >= 0;
+    }
+    const char* why() const {
+        return _why;
+    }
 
     // Instructions retired while f runs; -1 when the counter cannot be read.
     template <typename F>
@@ -165,8 +169,10 @@ void run_shot(benchmark::State& state, const Scene& sc, bool with_events) {
     }
     const double shots = static_cast<double>(state.iterations());
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps) / shots);
-    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["pair_tests/step"] = benchmark::Counter(static_cast<double>(tests) / static_cast<double>(steps));
+    state.counters["steps_per_s"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["pair_tests/step"] =
+        benchmark::Counter(static_cast<double>(tests) / static_cast<double>(steps));
     if (counter().ok()) {
         std::vector<std::vector<SimEvent>> lists(COUNTED_SHOTS);
         std::vector<Sim> sims = ready_sims(sc, with_events ? &lists : nullptr);
@@ -198,8 +204,8 @@ int count_only(std::string_view name, bool with_events) {
     const std::int64_t steps = counted_steps(sims);
     std::int64_t tests = 0;
     for (const Sim& s : sims) tests += s.pair_tests;
-    std::printf("%s%s: %d shots, %lld steps, %.1f pair tests a step\n", sc.name, with_events ? " with events" : "",
-                COUNTED_SHOTS, static_cast<long long>(steps),
+    std::printf("%s%s: %d shots, %lld steps, %.1f pair tests a step\n", sc.name,
+                with_events ? " with events" : "", COUNTED_SHOTS, static_cast<long long>(steps),
                 static_cast<double>(tests) / static_cast<double>(steps));
     return 0;
 }
@@ -215,9 +221,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!counter().ok()) {
-        std::printf("instr/step: no hardware instruction counter here (%s); bash tools/sim_instructions "
-                    "counts them under callgrind\n",
-                    counter().why());
+        std::printf(
+            "instr/step: no hardware instruction counter here (%s); bash tools/sim_instructions "
+            "counts them under callgrind\n",
+            counter().why());
     }
     return 0;
 }

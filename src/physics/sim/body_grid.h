@@ -16,11 +16,11 @@ inline bool overlaps(double dx, double dy, double rr) {
 }
 
 struct BodyGrid {
-    double lo = 0.0;   // the low edge of the first cell, on either axis
-    double hi = 0.0;   // the high edge of the last
+    double lo = 0.0;    // the low edge of the first cell, on either axis
+    double hi = 0.0;    // the high edge of the last
     double size = 0.0;  // a cell's width
     double inv = 0.0;   // cells per board unit
-    int cells = 0;     // along either axis; 0: no grid, and every body meets every body
+    int cells = 0;      // along either axis; 0: no grid, and every body meets every body
     double span = 0.0;  // cells, as a real
 
     static constexpr int MAX_CELLS = 48;

@@ -8,49 +8,53 @@
 
 namespace CarromEngine {
 
-// Row a tests the later live bodies in the nine cells around a's and those without a cell, or all of
-// them when a has none; only the moving ones while a rests, so a resting body without a later mover
-// near it has no row to test. Finding those rows costs a little for each mover, which pays while most
-// bodies rest. A resolved pair moves both bodies and may set either moving or still, so the rows still
-// to come are asked for again.
+// The grid's single words as the pass reads them, through data pointers taken once: nothing in the
+// pass resizes those arrays.
+struct Sim::GridView {
+    const std::uint64_t* movers;
+    const std::uint64_t* columns;
+    const std::uint64_t* rows;
+    const std::uint64_t* wild;
+    const std::int32_t* cx;
+    const std::int32_t* cy;
+    std::uint64_t live;
+
+    // The bodies in the nine cells around a's and those without a cell, or all when a has none.
+    std::uint64_t near(int a) const {
+        return cx[a] < 0 ? live : (columns[cx[a] + 1] & rows[cy[a] + 1]) | wild[0];
+    }
+    // The bodies a may be resolved with: the live ones, or only the moving ones while a rests.
+    std::uint64_t others(int a) const { return (movers[0] >> a & 1U) != 0 ? live : movers[0]; }
+};
+
+// Row a tests the later bodies near it that it may be resolved with, so a resting body without a
+// later mover near it has no row to test. Finding those rows costs a little for each mover, which
+// pays while most bodies rest. A resolved pair moves both bodies and may set either moving or still,
+// so the rows still to come are asked for again.
 void Sim::_pair_pass() {
     if (_grid.cells == 0) {
         _pair_pass_plain();
         return;
     }
-    // Nothing here resizes the arrays whose data it holds.
-    const std::uint64_t* const movers = _movers.data();
-    const std::uint64_t* const columns = _columns.data();
-    const std::uint64_t* const rows = _rows.data();
-    const std::uint64_t* const wild = _wild.data();
-    const std::int32_t* const cx = _cx.data();
-    const std::int32_t* const cy = _cy.data();
-    const std::uint64_t live = _live[0];
-    const auto near = [&](int a) { return cx[a] < 0 ? live : (columns[cx[a] + 1] & rows[cy[a] + 1]) | wild[0]; };
+    const GridView g = _grid_view();
     const bool sift = 2 * _n_movers <= _n_live;
-    const auto pending = [&](int from) {
-        std::uint64_t out = sift ? movers[0] : live;
-        for (std::uint64_t ms = sift ? movers[0] : 0; ms != 0; ms &= ms - 1) {
+    const auto pending = [g, sift](int from) {
+        std::uint64_t out = sift ? g.movers[0] : g.live;
+        for (std::uint64_t ms = sift ? g.movers[0] : 0; ms != 0; ms &= ms - 1) {
             const int m = std::countr_zero(ms);
-            out |= near(m) & ((std::uint64_t{1} << m) - 1);
+            out |= g.near(m) & ((std::uint64_t{1} << m) - 1);
         }
-        return out & live & (~std::uint64_t{0} << from);
+        return out & g.live & (~std::uint64_t{0} << from);
     };
     for (std::uint64_t as = pending(0); as != 0; as &= as - 1) {
         const int a = std::countr_zero(as);
-        const std::uint64_t others = (movers[0] >> a & 1U) != 0 ? live : movers[0];
-        const std::uint64_t todo = near(a) & others & (~std::uint64_t{1} << a);
+        const std::uint64_t todo = g.near(a) & g.others(a) & (~std::uint64_t{1} << a);
         if (todo != 0 && _pair_row(a, todo)) as = pending(a + 1) | (std::uint64_t{1} << a);
     }
 }
 
-// The near bodies of a's row, from the grid's single words.
-inline std::uint64_t Sim::_near(int a) const {
-    return _cx[a] < 0 ? _live[0] : (_columns[_cx[a] + 1] & _rows[_cy[a] + 1]) | _wild[0];
-}
-
-inline std::uint64_t Sim::_others(int a) const {
-    return (_movers[0] >> a & 1U) != 0 ? _live[0] : _movers[0];
+Sim::GridView Sim::_grid_view() const {
+    return {_movers.data(), _columns.data(), _rows.data(), _wild.data(), _cx.data(), _cy.data(), _live[0]};
 }
 
 // Row a's pairs with the bodies of todo, in body order; true when one was resolved.
@@ -71,7 +75,8 @@ bool Sim::_pair_row(int a, std::uint64_t todo) {
         resolved = true;
         xa = px[a];
         ya = py[a];
-        todo = _near(a) & _others(a) & (~std::uint64_t{1} << c);
+        const GridView g = _grid_view();
+        todo = g.near(a) & g.others(a) & (~std::uint64_t{1} << c);
     }
     return resolved;
 }

@@ -191,8 +191,8 @@ class Sim {
     bool _edge_step(int i, double ns, double& nx, double& ny, double& nvx, double& nvy);
     void _pair_pass();
     void _pair_pass_plain();
-    std::uint64_t _near(int a) const;
-    std::uint64_t _others(int a) const;
+    struct GridView;
+    GridView _grid_view() const;
     [[gnu::noinline]] bool _pair_row(int a, std::uint64_t todo);
     [[gnu::noinline]] void _resolve(int a, int c);
     bool _moves(int i) const;

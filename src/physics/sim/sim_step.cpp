@@ -97,6 +97,7 @@ void Sim::_book() {
         if (std::isnan(pxs[p] + pys[p] + _pocket_reach)) continue;
         const auto [x0, x1] = span(pxs[p] - _pocket_reach - 1.0, pxs[p] + _pocket_reach + 1.0);
         const auto [y0, y1] = span(pys[p] - _pocket_reach - 1.0, pys[p] + _pocket_reach + 1.0);
+        if (x1 < x0 || y1 < y0) continue;  // a negative reach: no pocket test can pass
         for (int k = x0; k <= x1; ++k) _edge_cells[static_cast<std::size_t>(k)] |= rows(y0, y1);
     }
 }
@@ -143,7 +144,8 @@ void Sim::_file(int i, bool in) {
         return;
     }
     const std::uint64_t bit = std::uint64_t{1} << i;
-    for (std::uint64_t* near : {&_columns[static_cast<std::size_t>(_cx[i])], &_rows[static_cast<std::size_t>(_cy[i])]}) {
+    for (std::uint64_t* near :
+         {&_columns[static_cast<std::size_t>(_cx[i])], &_rows[static_cast<std::size_t>(_cy[i])]}) {
         for (int j = 0; j < 3; ++j) near[j] = in ? near[j] | bit : near[j] & ~bit;
     }
 }

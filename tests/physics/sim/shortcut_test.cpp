@@ -135,7 +135,8 @@ TEST(Grid, ACentreThatIsNotFiniteMeetsEveryMover) {
     // where it has no cell, must let it meet the same bodies as testing every pair does.
     std::vector<BoardCoin> coins = {coin(1, 200.0, 200.0), coin(2, 800.0, 300.0), coin(3, 500.0, 700.0)};
     Sim a = still(coins, setup(CLUB, true, true), {500.0, 900.0});
-    for (int k = 0; k < 64; ++k) coins.push_back(BoardCoin{10 + k, 'b', 20000.0 + 100.0 * k, -30000.0, false});
+    for (int k = 0; k < 64; ++k)
+        coins.push_back(BoardCoin{10 + k, 'b', 20000.0 + 100.0 * k, -30000.0, false});
     Sim b = still(coins, setup(CLUB, true, true), {500.0, 900.0});
     for (Sim* sim : {&a, &b}) {
         sim->vx[0] = 150.0;
@@ -152,7 +153,8 @@ TEST(Grid, ACentreThatIsNotFiniteMeetsEveryMover) {
 }
 
 TEST(Stepping, ValuesSetBetweenCallsOfAdvanceAreTakenUp) {
-    const std::vector<BoardCoin> coins = {coin(1, 300.0, 300.0), coin(2, 700.0, 300.0), coin(3, 500.0, 400.0)};
+    const std::vector<BoardCoin> coins = {coin(1, 300.0, 300.0), coin(2, 700.0, 300.0),
+                                          coin(3, 500.0, 400.0)};
     Sim sim = still(coins, setup(CLUB, true), {500.0, 600.0});
     const int striker = sim.size() - 1;
     sim.vy[striker] = -400.0;
