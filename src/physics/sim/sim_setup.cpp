@@ -113,7 +113,7 @@ Sim start_sim(std::span<const BoardCoin> coins, Point start, Point aim, double p
     fill(s._cx, n, -1);
     fill(s._cy, n, -1);
     // Room for the finest grid, so that no call of advance allocates.
-    for (auto* v : {&s._columns, &s._rows, &s._edge_cells}) v->reserve(BodyGrid::MAX_CELLS);
+    for (auto* v : {&s._columns, &s._rows, &s._edge_cells}) v->reserve(BodyGrid::MAX_CELLS + 2);
     fill(s.hole, n, 0);
     fill(s.ws, n, 0);
 
