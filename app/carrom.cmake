@@ -5,7 +5,8 @@ add_library(carrom_app STATIC ${carrom_app_sources})
 target_include_directories(carrom_app PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(carrom_app PUBLIC carrom_game carrom_table_view carrom_platform_window carrom_platform_render
                                         carrom_platform_text)
-target_compile_definitions(carrom_app PUBLIC CARROM_SHADER_DIR="${PROJECT_SOURCE_DIR}/shaders")
+target_compile_definitions(carrom_app PUBLIC CARROM_SHADER_DIR="${PROJECT_SOURCE_DIR}/shaders"
+                                              CARROM_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets")
 
 add_executable(carrom ${CMAKE_CURRENT_SOURCE_DIR}/carrom/main.cpp)
 target_link_libraries(carrom PRIVATE carrom_app)

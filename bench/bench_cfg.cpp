@@ -35,6 +35,7 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+// Saves over an existing file, as every save after the first does.
 void BM_SaveSettings64k(benchmark::State& state) {
     std::string dir = (std::filesystem::temp_directory_path() / "carrom-bench-XXXXXX").string();
     if (!mkdtemp(dir.data())) {
@@ -62,5 +63,11 @@ BENCHMARK(BM_SaveSettings64k)
     ->UseRealTime()
     ->ComputeStatistics("p99", [](const std::vector<double>& v) { return percentile(v, 0.99); })
     ->ReportAggregatesOnly(true);
+
+// A short run of saves for bench_cfg_instructions, which counts the work of each under callgrind.
+BENCHMARK(BM_SaveSettings64k)
+    ->Name("BM_SaveSettings64k_count")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

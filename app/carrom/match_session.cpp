@@ -1,5 +1,6 @@
 #include "carrom/match_session.h"
 
+#include "art/pictures.h"
 #include "content/safe_cfg/safe_cfg.h"
 #include "game_save/env.h"
 
@@ -34,13 +35,22 @@ MatchSession::MatchSession(const platform::Clock& clock, render::Scene& scene, c
       _folder(setup.data_dir.empty() ? std::nullopt
                                      : std::optional<Save::Env>(Save::system_env(setup.data_dir))),
       _scheduler(clock),
+      _pictures(setup.assets_dir, _pool),
+      _fx(setup.seed.value_or(1)),
       _game(services(clock, _scheduler, _pool, _hud, _hud_online, _fx, _venue_life, _sfx, _online, setup,
                      _folder)) {
-    _table = std::make_unique<game::TableWiring>(_game, _hud, clock, scene, setup.table);
+    // Without a folder every picture is missing, so the painters draw their own fallbacks.
+    Shine::use_pictures(setup.assets_dir.empty() ? nullptr : &_pictures);
+    game::WiringSetup table = setup.table;
+    table.fx = &_fx;
+    table.life = &_venue_life;
+    _table = std::make_unique<game::TableWiring>(_game, _hud, clock, scene, table);
 }
 
 MatchSession::~MatchSession() {
     _game._cpu_wait();
+    Shine::use_pictures(nullptr);
+    Shine::release_pics();
 }
 
 void MatchSession::start() {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "art/asset_pictures.h"
+#include "art/fx_layer.h"
+#include "art/venue_life_layer.h"
 #include "game/game.h"
 #include "game/offline_services.h"
 #include "game/table_wiring.h"
@@ -20,6 +23,7 @@ struct SessionSetup {
     std::optional<std::uint64_t> seed;
     std::vector<std::string> args;  // the program's command line
     std::string data_dir;           // the user data folder; empty: one in memory (headless runs)
+    std::string assets_dir;         // the optional pictures; empty: none, every painter's fallback shows
     game::Display* display = nullptr;
     game::WiringSetup table;
 };
@@ -32,6 +36,8 @@ class MatchSession {
   public:
     MatchSession(const platform::Clock& clock, render::Scene& scene, const SessionSetup& setup);
     ~MatchSession();
+    MatchSession(const MatchSession&) = delete;
+    MatchSession& operator=(const MatchSession&) = delete;
 
     // Starts the game and deals the first match.
     void start();
@@ -51,8 +57,9 @@ class MatchSession {
     platform::WorkerPool _pool{1};
     game::BannerHud _hud;
     game::QuietHudOnline _hud_online;
-    game::QuietFx _fx;
-    game::QuietVenueLife _venue_life;
+    art::AssetPictures _pictures;
+    art::FxLayer _fx;
+    art::VenueLifeLayer _venue_life;
     game::QuietSfx _sfx;
     game::OfflineOnline _online;
     game::Game _game;

@@ -6,7 +6,7 @@
 namespace app {
 
 namespace {
-const char* const DEMOS[] = {"canvas"};
+const char* const DEMOS[] = {"canvas", "kit", "auras", "drops"};
 const char* const SCENES[] = {"rack", "break", "aim"};
 
 template <std::size_t N>
@@ -18,10 +18,10 @@ bool one_of(const std::string& v, const char* const (&list)[N]) {
 }  // namespace
 
 std::string usage() {
-    return "usage: carrom [--way WAY] [--level LEVEL] [--data DIR] [--script]\n"
+    return "usage: carrom [--way WAY] [--level LEVEL] [--data DIR] [--assets DIR] [--script]\n"
            "       carrom --headless --auto [--way WAY] [--level LEVEL] [--seed N] [--dt SECONDS]\n"
-           "       carrom --headless --screenshot FILE [--scene rack|break|aim]\n"
-           "       carrom [--headless] --demo canvas [--screenshot FILE]\n";
+           "       carrom --headless --screenshot FILE [--scene rack|break|aim] [--assets DIR]\n"
+           "       carrom [--headless] --demo canvas|kit|auras|drops [--screenshot FILE] [--assets DIR]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
@@ -52,6 +52,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return fail("--screenshot needs a file");
         } else if (a == "--data") {
             if (!value(o.data_dir)) return fail("--data needs a folder");
+        } else if (a == "--assets") {
+            if (!value(o.assets_dir)) return fail("--assets needs a folder");
         } else if (a == "--way") {
             if (!value(v)) return fail("--way needs a name");
             o.way = v;

@@ -16,6 +16,7 @@ struct Options {
     std::string screenshot;   // write a PNG of the first frame here, then quit
     std::string data_dir;     // the user data folder, handed to the services that keep files
     std::string shader_dir = CARROM_SHADER_DIR;  // the repository's shaders/
+    std::string assets_dir = CARROM_ASSET_DIR;   // the optional pictures; the repository's assets/
     std::optional<std::string> way;              // absent: the settings' way
     std::optional<std::string> level;            // absent: the settings' level
     std::uint64_t seed = 1;

@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
+#include "art/asset_pictures.h"
+#include "carrom/demo_art.h"
 #include "carrom/demo_canvas.h"
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
 #include "game/auto_match.h"
+#include "platform/files/folder_lock.h"
 #include "platform/files/paths.h"
 #include "platform/loop/clock.h"
 #include "platform/render/gl_renderer.h"
@@ -65,8 +69,26 @@ render::CanvasItem& touch_marker(render::Scene& scene) {
     return m;
 }
 
+// The painters' pictures for the length of a run: files under the assets folder.
+struct Pictures {
+    platform::WorkerPool pool{1};
+    art::AssetPictures loader;
+    explicit Pictures(const std::string& dir) : loader(dir, pool) { Shine::use_pictures(&loader); }
+    ~Pictures() {
+        Shine::use_pictures(nullptr);
+        Shine::release_pics();
+    }
+};
+
 int run_demo(Stage& stage, const Options& o) {
-    build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
+    std::unique_ptr<Pictures> pictures;
+    std::unique_ptr<ArtDemo> gallery;
+    if (o.demo == "canvas") {
+        build_demo_canvas(stage.scene, *stage.fonts, o.shader_dir);
+    } else {
+        if (!o.assets_dir.empty()) pictures = std::make_unique<Pictures>(o.assets_dir);
+        gallery = build_demo_art(stage.scene, *stage.fonts, o.demo);
+    }
     std::string error;
     if (o.headless || !o.screenshot.empty()) {
         draw_frame(stage);
@@ -78,8 +100,12 @@ int run_demo(Stage& stage, const Options& o) {
         return 0;
     }
     render::CanvasItem& marker = touch_marker(stage.scene);
+    auto last = std::chrono::steady_clock::now();
     bool running = true;
     while (running) {
+        const auto now = std::chrono::steady_clock::now();
+        if (gallery) gallery->step(std::min(0.1, std::chrono::duration<double>(now - last).count()));
+        last = now;
         for (const window::InputEvent& e : stage.win->poll()) {
             switch (e.kind) {
                 case window::InputEvent::QUIT:
@@ -99,8 +125,8 @@ int run_demo(Stage& stage, const Options& o) {
                     break;
             }
         }
-        // Fast while a finger drags, slow when idle or in the background.
-        stage.win->set_max_fps(!stage.win->focused() ? 10 : marker.visible ? 120 : 30);
+        // Fast while a finger drags or a gallery moves, slow when idle or in the background.
+        stage.win->set_max_fps(!stage.win->focused() ? 10 : marker.visible ? 120 : gallery ? 60 : 30);
         if (!stage.win->minimised()) {
             draw_frame(stage);
             stage.win->present();
@@ -128,6 +154,7 @@ class WindowDisplay final : public game::Display {
 SessionSetup session_setup(Stage& stage, const Options& o) {
     SessionSetup setup;
     setup.data_dir = o.data_dir;
+    setup.assets_dir = o.assets_dir;
     setup.way = o.way;
     setup.level = o.level;
     setup.args = o.args;
@@ -197,6 +224,20 @@ int run_match(Stage& stage, const Options& o) {
     return 0;
 }
 
+// One copy of the game at a time on a data folder: two would each write their own progress over the
+// other's. The second copy says so and does not start; the folder lock is held until the process ends.
+bool hold_data_folder(const std::string& dir, std::optional<files::FolderLock>& lock) {
+    if (dir.empty()) return true;
+    auto taken = files::FolderLock::take(dir);
+    if (!taken.ok()) {
+        std::fprintf(stderr, "carrom: %s%s\n", taken.error().text.c_str(),
+                     taken.error().code == files::Errc::in_use ? "; this copy does not start" : "");
+        return false;
+    }
+    lock.emplace(std::move(taken.value()));
+    return true;
+}
+
 int run_auto(const Options& o) {
     game::AutoMatchOptions a;
     if (o.way) a.way = *o.way;
@@ -208,6 +249,8 @@ int run_auto(const Options& o) {
         std::fprintf(stderr, "carrom: %s\n", problem.c_str());
         return 2;
     }
+    std::optional<files::FolderLock> lock;
+    if (!hold_data_folder(a.data_dir, lock)) return 1;
     return game::auto_match(a, std::cout).finished ? 0 : 1;
 }
 }  // namespace
@@ -235,7 +278,8 @@ int run(const Options& options) {
         if (auto dir = files::user_data_dir()) {
             o.data_dir = *dir;
         } else {
-            std::fprintf(stderr, "carrom: no user data folder (set HOME or --data); progress is kept in memory\n");
+            std::fprintf(stderr,
+                         "carrom: no user data folder (set HOME or --data); progress is kept in memory\n");
         }
     }
     SessionSetup check;
@@ -252,9 +296,13 @@ int run(const Options& options) {
     auto win = window::Window::open(wo, &error);
     auto stage = win ? open_stage(*win, o.shader_dir, error) : nullptr;
     if (!stage) {
-        std::fprintf(stderr, "carrom: %s\n", error.c_str());
+        std::fprintf(
+            stderr, "carrom: %s%s\n", error.c_str(),
+            win ? "" : "; --headless --auto plays a match of the computer against itself without one");
         return 1;
     }
+    std::optional<files::FolderLock> lock;
+    if (!hold_data_folder(o.data_dir, lock)) return 1;
     std::printf("carrom: %s\n", stage->win->gl_version().c_str());
     if (!o.demo.empty()) return run_demo(*stage, o);
     if (o.headless || !o.screenshot.empty()) return run_scene(*stage, o);

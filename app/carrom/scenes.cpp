@@ -60,6 +60,8 @@ std::optional<table_view::ShotInput> quick_pot(const game::Game& g) {
 
 bool play_scene(MatchSession& session, platform::ManualClock& clock, const std::string& name) {
     game::Game& g = session.game();
+    // The player of a set table wears the free plain ring, so that the turn ring shows.
+    g.aura_id = "ring";
     advance(session, clock, 0.6);
     if (!g.your_aim()) return false;
     if (name == "rack") return true;

@@ -3,13 +3,13 @@
 // sample, then the aim after the lift.
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "command.h"
 #include "physics/aim/aim.h"
+#include "platform/files/input_file.h"
 #include "print.h"
 
 namespace sim {
@@ -64,22 +64,23 @@ int run(Args args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     const std::string path(args[0]);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "carrom-sim aim-trace: cannot read '" << path << "'\n";
+    const files::Result<std::string> text = files::read_input(path, MAX_TRACE_BYTES);
+    if (!text.ok()) {
+        if (text.error().code == files::Errc::too_large) {
+            err << "carrom-sim aim-trace: the trace is longer than " << MAX_TRACE_BYTES << " bytes\n";
+        } else {
+            err << "carrom-sim aim-trace: cannot read '" << path << "' (" << text.error().text << ")\n";
+        }
         return 2;
     }
     std::vector<Sample> samples;
-    std::string line;
-    std::size_t bytes = 0;
+    std::string_view rest = text.value();
     long n = 0;
-    while (std::getline(in, line)) {
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         ++n;
-        bytes += line.size() + 1;
-        if (bytes > MAX_TRACE_BYTES) {
-            err << "carrom-sim aim-trace: the trace is longer than " << MAX_TRACE_BYTES << " bytes\n";
-            return 2;
-        }
         if (trim(line).empty()) continue;
         Sample s{};
         const std::optional<double> last = samples.empty() ? std::nullopt : std::optional(samples.back().t);

@@ -3,10 +3,12 @@
 // for the progress counters, which DIR keeps from one run to the next.
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "command.h"
 #include "game/auto_match.h"
+#include "platform/files/folder_lock.h"
 #include "print.h"
 
 namespace {
@@ -69,6 +71,16 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
     }
     if (!has_seed) return usage(err, "no seed given");
     if (const std::string problem = game::auto_match_problem(o); !problem.empty()) return usage(err, problem);
+    // As the game does: a second copy on one data folder would write over the first's progress.
+    std::optional<files::FolderLock> lock;
+    if (!o.data_dir.empty()) {
+        auto taken = files::FolderLock::take(o.data_dir);
+        if (!taken.ok()) {
+            err << "carrom-sim auto: " << taken.error().text << "\n";
+            return 1;
+        }
+        lock.emplace(std::move(taken.value()));
+    }
     const game::AutoMatchResult r = game::auto_match(o, out);
     return r.finished ? 0 : 1;
 }

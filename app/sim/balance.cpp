@@ -1,8 +1,6 @@
 // carrom-sim balance --counters FILE [--season N]: gold, orbels and level of a counters file.
 #include <charconv>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -11,11 +9,12 @@
 #include "content/score/balance.h"
 #include "content/score/level.h"
 #include "content/score/season.h"
+#include "platform/files/input_file.h"
 
 namespace {
 
-// A counters file is a few hundred keys; refuse anything far larger before reading it.
-constexpr std::streamoff MAX_FILE = 8 * 1024 * 1024;
+// A counters file is a few hundred keys; anything far larger is refused.
+constexpr std::size_t MAX_FILE = 8 * 1024 * 1024;
 
 int usage(std::ostream& err) {
     err << "usage: carrom-sim balance --counters FILE [--season N]\n";
@@ -38,19 +37,16 @@ int run(sim::Args args, std::ostream& out, std::ostream& err) {
         }
     }
     if (file.empty()) return usage(err);
-    std::ifstream in{std::string(file), std::ios::binary | std::ios::ate};
-    if (!in) {
-        err << "carrom-sim balance: cannot read '" << file << "'\n";
+    const files::Result<std::string> text = files::read_input(std::string(file), MAX_FILE);
+    if (!text.ok()) {
+        if (text.error().code == files::Errc::too_large) {
+            err << "carrom-sim balance: '" << file << "' is too large for a counters file\n";
+        } else {
+            err << "carrom-sim balance: cannot read '" << file << "' (" << text.error().text << ")\n";
+        }
         return 1;
     }
-    if (in.tellg() > MAX_FILE) {
-        err << "carrom-sim balance: '" << file << "' is too large for a counters file\n";
-        return 1;
-    }
-    in.seekg(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Pieces::CountersRead read = Pieces::read_counters(text.str());
+    const Pieces::CountersRead read = Pieces::read_counters(text.value());
     if (!read.counters) {
         err << "carrom-sim balance: '" << file << "': " << read.error << "\n";
         return 1;

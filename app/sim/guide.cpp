@@ -1,13 +1,12 @@
 // carrom-sim guide: the shot guide's prediction for a match state read from a JSON file.
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "command.h"
 #include "physics/aim/guide.h"
 #include "physics/carrom_engine.h"
+#include "platform/files/input_file.h"
 #include "print.h"
 
 namespace sim {
@@ -76,16 +75,12 @@ int run(Args args, std::ostream& out, std::ostream& err) {
                "basic|contact|guided]\n";
         return 2;
     }
-    std::ifstream in(a.state, std::ios::binary);
-    if (!in) {
-        err << "carrom-sim guide: cannot read '" << a.state << "'\n";
+    const files::Result<std::string> text = files::read_input(a.state, wire::MAX_JSON_BYTES);
+    if (!text.ok()) {
+        err << "carrom-sim guide: cannot read '" << a.state << "' (" << text.error().text << ")\n";
         return 2;
     }
-    // One byte past the limit is enough for the reader to refuse an oversized file.
-    std::string text(wire::MAX_JSON_BYTES + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    const wire::Read<CE::MatchState> read = wire::parse_match_state(text);
+    const wire::Read<CE::MatchState> read = wire::parse_match_state(text.value());
     if (!read) {
         err << "carrom-sim guide: " << a.state << ": " << read.why << "\n";
         return 2;

@@ -1,40 +1,29 @@
 // carrom-sim unlocks: what a set of progress counters holds of the collection and what is next.
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "command.h"
 #include "content/pieces/progress_counters.h"
 #include "content/pieces/unlocks.h"
+#include "platform/files/input_file.h"
 
 namespace {
 
 constexpr std::string_view USAGE = "--counters FILE";
-// Far above any real counters file; a larger one is refused unread.
-constexpr std::streamsize MAX_FILE = 4 * 1024 * 1024;
-
-std::optional<std::string> slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    text.resize(static_cast<std::size_t>(MAX_FILE) + 1);
-    in.read(text.data(), MAX_FILE + 1);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
-}
+// Far above any real counters file; a larger one is refused.
+constexpr std::size_t MAX_FILE = 4 * 1024 * 1024;
 
 int run(sim::Args args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2 || args[0] != "--counters") {
         err << "usage: carrom-sim unlocks " << USAGE << "\n";
         return 2;
     }
-    auto text = slurp(std::string(args[1]));
-    if (!text) {
-        err << "carrom-sim unlocks: cannot read " << args[1] << "\n";
+    const files::Result<std::string> text = files::read_input(std::string(args[1]), MAX_FILE);
+    if (!text.ok()) {
+        err << "carrom-sim unlocks: cannot read " << args[1] << " (" << text.error().text << ")\n";
         return 1;
     }
-    Pieces::CountersRead read = Pieces::read_counters(*text);
+    Pieces::CountersRead read = Pieces::read_counters(text.value());
     if (!read.counters) {
         err << "carrom-sim unlocks: " << read.error << "\n";
         return 1;

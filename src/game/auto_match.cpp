@@ -44,7 +44,7 @@ std::string counters_line(const Pieces::ProgressCounters& p) {
 std::string auto_match_problem(const AutoMatchOptions& o) {
     if (!way_row(o.way)) return "unknown way '" + o.way + "'";
     if (!level_row(o.level)) return "unknown level '" + o.level + "'";
-    if (!std::isfinite(o.dt) || o.dt <= 0.0 || o.dt > 1.0) return "dt must be in (0, 1] seconds";
+    if (!(o.dt >= MIN_DT && o.dt <= 1.0)) return "dt must be from 0.0001 to 1 seconds";
     if (o.max_shots <= 0) return "max shots must be above 0";
     return {};
 }

@@ -38,7 +38,11 @@ AutoMatchResult auto_match(const AutoMatchOptions& options, std::ostream& out);
 // "counters games N wins N ..." of the progress.
 std::string counters_line(const Pieces::ProgressCounters& progress);
 
-// Whether the options can play: a known way and level, a finite dt in (0, 1].
+// The shortest frame a match is played in: any shorter and a match takes hours, or never ends once
+// the clock's sum stops moving.
+inline constexpr double MIN_DT = 1e-4;
+
+// Whether the options can play: a known way and level, a dt from MIN_DT to 1 s.
 std::string auto_match_problem(const AutoMatchOptions& options);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game_save/day_limits.h"
 #include "physics/seats.h"
+#include "platform/numeric/stable_hash.h"
 
 namespace game {
 
@@ -146,7 +147,7 @@ void Game::_pick_bot() {
 PlayerCard Game::_bot_stats(std::string_view name) const {
     const std::int64_t g = progress.get("games");
     const std::int64_t w = progress.get("wins");
-    CarromEngine::ShotDice dice(Faces::text_hash(std::string(name) + std::to_string(g / 20)));
+    CarromEngine::ShotDice dice(platform::stable_hash32(std::string(name) + std::to_string(g / 20)));
     const auto uni = [&](double lo, double hi) { return dice.between(lo, hi); };
     const auto whole = [&](std::int64_t lo, std::int64_t hi) {
         return lo + dice.below(static_cast<int>(hi - lo + 1));

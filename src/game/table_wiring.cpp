@@ -1,5 +1,8 @@
 #include "game/table_wiring.h"
 
+#include "art/aura.h"
+#include "art/spark.h"
+#include "content/pieces/venues.h"
 #include "content/score/piece_material.h"
 #include "physics/seats.h"
 
@@ -7,6 +10,7 @@ namespace game {
 
 namespace {
 constexpr double STRIKER_THICK = 7.0;  // mm, the striker the sprites assume
+constexpr int FX_Z = 10;               // over the table's overlay, under the HUD's stand-in (50)
 }  // namespace
 
 TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& clock, render::Scene& scene,
@@ -17,6 +21,11 @@ TableWiring::TableWiring(Game& game, BannerHud& hud, const platform::Clock& cloc
     _view->set_draw_under([this](render::CanvasItem& ci) { _overlays.draw_under(ci); });
     _view->set_draw_over([this](render::CanvasItem& ci) { _overlays.draw_over(ci); });
     _view->set_calm(_calm = _game.calm);
+    if (setup.life) setup.life->attach(_view->life());
+    if (setup.fx) setup.fx->attach(scene.root(), FX_Z);
+    _overlays.st.draw_ring = [this](render::CanvasItem& ci, render::Vec2 c, double r, double w, double t,
+                                    double a) { Aura::draw(ci, c, r, w, t, a, _ring_aura()); };
+    _overlays.st.spark = Shine::spark_tex();
     _stand_in = std::make_unique<table_view::StandInHud>(scene.root(), setup.font, setup.screen);
     _stand_in->item().z_index = 50;
     _rail = &scene.root().add_child("slider");
@@ -46,7 +55,31 @@ void TableWiring::layout(render::Vec2 screen, render::Vec2 win) {
     _game.origin = {_lay.xf.origin.x, _lay.xf.origin.y};
     _game.screen = {screen.x, screen.y};
     _view->table_redraw();
+    _life_scene = -1;
+    _setup_life();
     sync();
+}
+
+// The venue's life is laid out around the board while the table shows, around a centred square when
+// it does not.
+void TableWiring::_setup_life() {
+    const std::string& venue = _game.stake > 0 ? _game.stake_venue : _game.venue_id;
+    const int scene = Pieces::venue(venue).scene;
+    bool table = false;
+    for (const Layer& layer : _game.layers) table |= layer.name == "board" && layer.visible;
+    if (scene == _life_scene && table == _life_table) return;
+    _life_scene = scene;
+    _life_table = table;
+    const render::Rect2 b = _lay.board;
+    const art::ScreenRect board =
+        table ? art::ScreenRect{b.pos.x, b.pos.y, b.size.x, b.size.y} : art::ScreenRect{};
+    _game._venue_life.setup(scene, {_lay.screen.x, _lay.screen.y}, board);
+}
+
+// The aura of the seat to move: the player's own, the computer's lagoon.
+const Pieces::AuraRecord& TableWiring::_ring_aura() const {
+    const bool mine = !_game.s || _game.s->turn == _game.seat;
+    return Pieces::aura(mine ? std::string_view(_game.aura_id) : std::string_view("lagoon"));
 }
 
 void TableWiring::route(const window::InputEvent& e) {
@@ -72,6 +105,7 @@ void TableWiring::frame(double delta) {
     if (_opening && !_opening->gone()) _opening->step(delta, _game.animated);
     _input.step(delta);
     _game.frame(delta);
+    _setup_life();
     if (_game.calm != _calm) _view->set_calm(_calm = _game.calm);
     _fill_overlays(delta);
     sync();

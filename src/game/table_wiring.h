@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "art/fx_layer.h"
+#include "art/venue_life_layer.h"
 #include "game/game.h"
 #include "game/offline_services.h"
 #include "platform/render/canvas_item.h"
@@ -38,6 +40,9 @@ struct WiringSetup {
     text::Font font;         // of the stand-in HUD; invalid: no text
     bool opening = false;    // the desktop title card shows first
     render::Texture splash;  // its picture; invalid: a plain emblem
+    // The drawn effects and venue life the game drives; null where the game's stand-ins draw nothing.
+    art::FxLayer* fx = nullptr;
+    art::VenueLifeLayer* life = nullptr;
 };
 
 class TableWiring final : public table_view::TableHost {
@@ -80,6 +85,8 @@ class TableWiring final : public table_view::TableHost {
     void _follow_sprites();
     void _fill_overlays(double delta);
     void _draw_rail(render::CanvasItem& ci) const;
+    void _setup_life();
+    const Pieces::AuraRecord& _ring_aura() const;
 
     Game& _game;
     BannerHud& _hud;
@@ -98,6 +105,9 @@ class TableWiring final : public table_view::TableHost {
     double _t = 0;
     double _calm = -1;       // the backdrop's calm last handed to the view
     double _warm_left = -1;  // s until the warm-up picture is freed; below 0: none held
+    // What the venue's life was last set up for: the scene and whether the table showed.
+    int _life_scene = -1;
+    bool _life_table = false;
 };
 
 }  // namespace game

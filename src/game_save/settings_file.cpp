@@ -10,6 +10,7 @@
 #include "game_save/journal.h"
 #include "game_save/player_record.h"
 #include "game_save/values.h"
+#include "platform/files/paths.h"
 
 namespace Save {
 
@@ -225,6 +226,53 @@ void write_fields(const SaveData& d, cfg::Config& file) {
     write_record(d.record, file);
 }
 
+// Wrong-typed keys named in the log at most; the rest are counted.
+constexpr std::size_t WRONG_TYPES_LOGGED = 10;
+
+void find_wrong_types(const cfg::Value& stored, const cfg::Value& written, const std::string& name,
+                      std::vector<std::string>& out) {
+    if (!values::takes_kind(stored, written)) {
+        out.push_back(name + " holds " + values::kind_name(stored) + " where " + values::kind_name(written) +
+                      " belongs");
+        return;
+    }
+    const cfg::Dict* in_file = stored.if_dict();
+    const cfg::Dict* fields = written.if_dict();
+    if (!in_file || !fields) return;
+    for (const auto& [key, value] : *fields) {
+        if (auto it = in_file->find(key); it != in_file->end())
+            find_wrong_types(it->second, value, name + "." + key, out);
+    }
+}
+
+// A key whose value the fields could not take has read as its default, and the next save writes that
+// default over it (and the save after, into the backup). Each is logged, and the file it came from is
+// kept as a damaged copy first, so that nothing is lost without a word.
+void keep_wrong_types(const cfg::Config& file, const SaveData& d, const std::string& source, const Env& env) {
+    cfg::Config written;
+    write_fields(d, written);
+    std::vector<std::string> wrong;
+    for (const auto& [section, keys] : written.sections()) {
+        for (const auto& [key, value] : keys) {
+            if (const cfg::Value* stored = file.get(section, key)) {
+                find_wrong_types(*stored, value, "[" + section + "] " + key, wrong);
+            }
+        }
+    }
+    if (wrong.empty()) return;
+    for (std::size_t i = 0; i < wrong.size() && i < WRONG_TYPES_LOGGED; ++i) {
+        env.log(env.settings_path + ": " + wrong[i] + "; its default is used");
+    }
+    if (wrong.size() > WRONG_TYPES_LOGGED) {
+        env.log(env.settings_path + ": " + std::to_string(wrong.size() - WRONG_TYPES_LOGGED) +
+                " more keys of the wrong type");
+    }
+    if (SafeCfg::keep_broken_copy(source, env.files)) {
+        env.log(env.settings_path + ": the file as it was is kept as " + files::file_name_of(source) +
+                ".broken-" + std::to_string(env.files.unix_now()));
+    }
+}
+
 // The first failure of a run of them goes to the log; SafeCfg logs its own the same way.
 SaveOutcome refused(const Env& env, SafeCfg::Result result) {
     if (env.files.note_failure(env.settings_path)) {
@@ -255,7 +303,8 @@ LoadOutcome load_settings(SaveData& d, std::vector<std::string>& fresh, const En
         if (loaded.code == SafeCfg::Code::cannot_open) {
             // The file may be perfectly good; a fresh record saved now would replace it for good.
             d.settings_blocked = true;
-            env.log(env.settings_path + " could not be read: progress of this run will not be saved over it");
+            env.log(env.settings_path + " could not be read (" + loaded.error +
+                    "): progress of this run will not be saved over it");
         } else {
             // A new player has nothing counted under the older mastery table.
             d.record.mbase_done = true;
@@ -288,6 +337,7 @@ LoadOutcome load_settings(SaveData& d, std::vector<std::string>& fresh, const En
     d.settings.adaptive_rate = std::clamp(d.settings.adaptive_rate, 0.0, 2.0);
 
     read_runs(file, d.runs);
+    keep_wrong_types(file, d, loaded.source, env);
 
     const std::int64_t grants_from = version.value_or(file.has_section("progress") ? 1 : SAVE_VERSION);
     if (grants_from < 2) grant(d.progress.owned, Pieces::earned_v1(d.progress), "v1");

@@ -38,6 +38,34 @@ std::optional<std::int64_t> whole(const cfg::Value& v) {
     return std::nullopt;
 }
 
+bool takes_kind(const cfg::Value& stored, const cfg::Value& written) {
+    auto numeric = [](cfg::Type t) {
+        return t == cfg::Type::boolean || t == cfg::Type::integer || t == cfg::Type::real;
+    };
+    return stored.is_null() || stored.type() == written.type() ||
+           (numeric(stored.type()) && numeric(written.type()));
+}
+
+std::string kind_name(const cfg::Value& v) {
+    switch (v.type()) {
+        case cfg::Type::null:
+            return "null";
+        case cfg::Type::boolean:
+            return "true or false";
+        case cfg::Type::integer:
+            return "a whole number";
+        case cfg::Type::real:
+            return "a number";
+        case cfg::Type::text:
+            return "text";
+        case cfg::Type::array:
+            return "a list";
+        case cfg::Type::dict:
+            return "a dictionary";
+    }
+    return "a value";
+}
+
 void take(const cfg::Value& v, std::int64_t& out) {
     out = v.to_int(out);
 }

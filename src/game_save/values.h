@@ -51,4 +51,10 @@ cfg::Value journal_value(const RankJournalEntry& e);
 // A whole number, a real without a fraction, or nullopt.
 std::optional<std::int64_t> whole(const cfg::Value& v);
 
+// Whether a stored value is of a kind that the field written as `written` can take: the same type,
+// or, for a number or a boolean, any number or boolean (they convert). Null is no value at all.
+bool takes_kind(const cfg::Value& stored, const cfg::Value& written);
+// What a value's type is called in a message: "text", "a whole number", "a list", ...
+std::string kind_name(const cfg::Value& v);
+
 }  // namespace Save::values

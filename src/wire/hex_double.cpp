@@ -2,26 +2,19 @@
 
 #include <bit>
 
+#include "platform/numeric/stable_hash.h"
+
 namespace wire {
 
 namespace {
 
 constexpr char DIGITS[] = "0123456789abcdef";
-constexpr std::uint32_t FNV_OFFSET = 2166136261u;
-constexpr std::uint32_t FNV_PRIME = 16777619u;
 
 int digit_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void fnv_mix(std::uint32_t& hash, std::string_view text) {
-    for (unsigned char byte : text) {
-        hash ^= byte;
-        hash *= FNV_PRIME;
-    }
 }
 
 }  // namespace
@@ -48,13 +41,10 @@ std::optional<double> f64(std::string_view text) {
 }
 
 std::string board_hash(std::span<const HashCoin> coins) {
-    std::uint32_t hash = FNV_OFFSET;
-    for (const HashCoin& coin : coins) {
-        fnv_mix(hash, std::to_string(coin.id));
-        fnv_mix(hash, coin.in ? "i" : "o");
-        fnv_mix(hash, hx(coin.x));
-        fnv_mix(hash, hx(coin.y));
-    }
+    platform::StableHash32 h;
+    for (const HashCoin& coin : coins)
+        h.text(std::to_string(coin.id)).text(coin.in ? "i" : "o").text(hx(coin.x)).text(hx(coin.y));
+    std::uint32_t hash = h.value();
     std::string text(8, '0');
     for (int i = 7; i >= 0; --i) {
         text[static_cast<std::size_t>(i)] = DIGITS[hash & 0xF];

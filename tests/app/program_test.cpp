@@ -45,6 +45,11 @@ TEST(Options, ReadTheMatchFlags) {
     ASSERT_TRUE(w.options);
     EXPECT_TRUE(w.options->script);
     EXPECT_FALSE(w.options->way) << "absent: the settings decide";
+    EXPECT_EQ(w.options->assets_dir, CARROM_ASSET_DIR) << "the repository's pictures by default";
+    const auto g = app::parse_options({"--demo", "drops", "--assets", "/tmp/art"});
+    ASSERT_TRUE(g.options) << g.error;
+    EXPECT_EQ(g.options->demo, "drops");
+    EXPECT_EQ(g.options->assets_dir, "/tmp/art");
 }
 
 TEST(Options, RefuseWhatCannotRun) {
@@ -57,6 +62,8 @@ TEST(Options, RefuseWhatCannotRun) {
         {"--headless", "--scene", "rack"},  // a scene is only drawn into a picture
         {"--headless", "--screenshot", "a.png", "--scene", "nowhere"},
         {"--way"},
+        {"--demo", "aura"},  // the galleries are kit, auras and drops
+        {"--assets"},
     };
     for (const auto& args : bad) EXPECT_FALSE(app::parse_options(args).options) << args.front();
 }
@@ -74,8 +81,9 @@ TEST(Program, HeadlessAutoPrintsAWholeMatch) {
 }
 
 TEST(Program, UnknownWayOrLevelIsAnErrorNotAMatch) {
-    for (const char* args : {"--headless --auto --way nowhere", "--headless --auto --level godlike",
-                             "--headless --auto --dt 2", "--headless --screenshot x.png --way nowhere"}) {
+    for (const char* args :
+         {"--headless --auto --way nowhere", "--headless --auto --level godlike", "--headless --auto --dt 2",
+          "--headless --auto --dt 1e-300", "--headless --screenshot x.png --way nowhere"}) {
         const Ran r = carrom(args);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_EQ(r.out.find("result"), std::string::npos) << args;

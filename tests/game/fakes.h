@@ -147,7 +147,9 @@ class RecordingFx final : public art::Fx {
 class RecordingVenueLife final : public art::VenueLife {
   public:
     explicit RecordingVenueLife(CallLog& log) : _log(&log) {}
-    void setup(int, CarromEngine::Point, art::ScreenRect) override {}
+    void setup(int scene, CarromEngine::Point screen, art::ScreenRect board) override {
+        setups.push_back({scene, screen, board});
+    }
     void step(double) override { ++steps; }
     void set_visible(bool v) override {
         visible = v;
@@ -155,6 +157,12 @@ class RecordingVenueLife final : public art::VenueLife {
     }
     void set_opacity(double o) override { opacity = o; }
 
+    struct Setup {
+        int scene;
+        CarromEngine::Point screen;
+        art::ScreenRect board;
+    };
+    std::vector<Setup> setups;
     bool visible = false;
     int steps = 0;
     double opacity = 1.0;
@@ -365,13 +373,15 @@ struct RigOptions {
     std::uint64_t seed = 11;
     const Save::Env* save_env = nullptr;
     Display* display = nullptr;
+    art::Fx* fx = nullptr;  // in place of the recording one
 };
 
 // A game with every service recorded, on a manual clock.
 struct Rig {
     explicit Rig(RigOptions o = {})
         : hud(log), fx(log), venue_life(log), sfx(log), online(log), updates(log), scheduler(clock), pool(1) {
-        GameServices services(clock, scheduler, pool, hud, hud_online, fx, venue_life, sfx, online);
+        GameServices services(clock, scheduler, pool, hud, hud_online, o.fx ? *o.fx : fx, venue_life, sfx,
+                              online);
         services.updates = o.with_updates ? &updates : nullptr;
         services.vibrator = &vibrator;
         services.env = &env;

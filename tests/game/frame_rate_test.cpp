@@ -2,6 +2,7 @@
 // game wants for what is on screen.
 #include <gtest/gtest.h>
 
+#include "art/fx_layer.h"
 #include "fakes.h"
 #include "game/frame_rate.h"
 
@@ -137,6 +138,26 @@ TEST(FrameRate, TheGameWants30AtRest60WhileTheHudAnimatesAnd120WhilePiecesMove) 
     g._start_shot(500.0, {0.0, -1.0}, 0.8);
     rig.run(0.1);
     EXPECT_EQ(g.frame_rate().applied(), 120) << "a shot runs";
+}
+
+TEST(FrameRate, RunningEffectsHold60UntilTheyEnd) {
+    FakeDisplay d;
+    art::FxLayer fx;
+    RigOptions o;
+    o.display = &d;
+    o.fx = &fx;
+    Rig rig(o);
+    Game& g = rig.g();
+    g.start();
+    rig.run(0.1);
+    ASSERT_EQ(g.frame_rate().applied(), 30);
+    fx.ring({100, 100}, {1, 1, 1, 1}, 10, 30, 0.45);
+    fx.drop("ripple", {200, 200}, 20);
+    rig.run(0.1);
+    EXPECT_EQ(g.frame_rate().applied(), 60) << "effects run";
+    rig.run(0.9);
+    EXPECT_FALSE(fx.active()) << "the game's frame aged them to their end";
+    EXPECT_EQ(g.frame_rate().applied(), 30);
 }
 
 }  // namespace

@@ -504,3 +504,46 @@ TEST(SettingsFile, TheKitWordIsStampedWhenItChanges) {
     EXPECT_EQ(f.read_file().value("kit", "at"), cfg::Value(1'800'000'123'456));
     EXPECT_FALSE(Save::save_settings(d, f.env).kit_stamped);
 }
+
+TEST(SettingsFile, AValueOfTheWrongTypeIsLoggedAndItsFileKeptBeforeAnySave) {
+    Folder f;
+    const std::string text = "[progress]\ngames = \"abc\"\nwins = 3\n[record]\nactive = {\"way\": 5}\n";
+    f.write_settings(text);
+    const std::string original = f.fs.read("d/settings.cfg", 1 << 20).value();
+    f.now += 1;  // so that the copy's stamp is not that of any earlier copy
+    Loaded l = load(f);
+    ASSERT_EQ(l.outcome.code, SafeCfg::Code::ok);
+    EXPECT_EQ(l.data.mine.get("wins"), 3);
+    std::vector<std::string> about_types;
+    for (const std::string& line : f.logs) {
+        if (line.find("where") != std::string::npos) about_types.push_back(line);
+    }
+    EXPECT_EQ(about_types,
+              (std::vector<std::string>{
+                  "d/settings.cfg: [progress] games holds text where a whole number belongs; its "
+                  "default is used",
+                  "d/settings.cfg: [record] active.way holds a whole number where text belongs; its "
+                  "default is used",
+              }));
+
+    // The load's own save and the next one replace the file and then its backup; the copy stays.
+    ASSERT_TRUE(Save::save_settings(l.data, f.env).result.ok());
+    const std::string copy = "d/settings.cfg.broken-" + std::to_string(static_cast<std::int64_t>(f.now));
+    ASSERT_TRUE(f.exists(copy));
+    EXPECT_EQ(f.fs.read(copy, 1 << 20).value(), original);
+
+    // Once saved with the defaults, the file holds nothing of the wrong type: no more copies or lines.
+    f.logs.clear();
+    f.now += 1;
+    load(f);
+    EXPECT_TRUE(f.logs.empty()) << f.logs.front();
+}
+
+TEST(SettingsFile, EveryFieldReadsBackWithoutATypeComplaint) {
+    Folder f;
+    SaveData d = rich(f.today());
+    ASSERT_TRUE(Save::save_settings(d, f.env).result.ok());
+    load(f);
+    EXPECT_TRUE(f.logs.empty()) << f.logs.front();
+    for (const std::string& name : f.fs.files()) EXPECT_EQ(name.find(".broken-"), std::string::npos) << name;
+}

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/numeric/stable_hash.h"
+
 class Fnv64 {
   public:
     // A 64-bit word, its bytes low first.
-    void add(std::uint64_t v) {
-        for (int k = 0; k < 8; ++k) mix(static_cast<unsigned char>((v >> (8 * k)) & 0xffU));
-    }
+    void add(std::uint64_t v) { _h.word(v); }
     // memcpy rather than std::bit_cast: the web toolchain's library lacks it.
     void add(double v) {
         std::uint64_t bits = 0;
@@ -21,21 +21,14 @@ class Fnv64 {
     void add(std::int64_t v) { add(static_cast<std::uint64_t>(v)); }
     void add(int v) { add(static_cast<std::int64_t>(v)); }
     void add(bool v) { add(static_cast<std::uint64_t>(v ? 1 : 0)); }
-    void add_text(std::string_view text) {
-        for (char c : text) mix(static_cast<unsigned char>(c));
-    }
+    void add_text(std::string_view text) { _h.text(text); }
 
     std::string hex() const {
         char buf[17];
-        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(_h));
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(_h.value()));
         return buf;
     }
 
   private:
-    void mix(unsigned char byte) {
-        _h ^= byte;
-        _h *= 0x100000001b3ULL;
-    }
-
-    std::uint64_t _h = 0xcbf29ce484222325ULL;
+    platform::StableHash64 _h;
 };

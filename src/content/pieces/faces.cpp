@@ -4,6 +4,8 @@
 #include <span>
 #include <system_error>
 
+#include "platform/numeric/stable_hash.h"
+
 namespace Faces {
 
 constexpr std::array<OldAvatar, 17> FROM_OLD = {{
@@ -45,15 +47,6 @@ bool holds(const std::array<std::string_view, N>& list, std::string_view text) {
 
 }  // namespace
 
-std::uint32_t text_hash(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
-
 std::string_view for_name(std::string_view name, std::string_view salt) {
     std::span<const std::string_view> pool = PEOPLE;
     if (holds(HER, name)) {
@@ -62,7 +55,7 @@ std::string_view for_name(std::string_view name, std::string_view salt) {
         pool = MEN;
     }
     std::string salted = std::string(name) + std::string(salt);
-    return pool[text_hash(salted) % pool.size()];
+    return pool[platform::stable_hash32(salted) % pool.size()];
 }
 
 std::string_view id_of(const PlayerFace& player) {

@@ -33,9 +33,6 @@ struct PlayerFace {
     std::optional<std::string> ref;  // the server's reference of the player
 };
 
-// FNV-1a over the bytes: the same on every device and build.
-std::uint32_t text_hash(std::string_view text);
-
 std::string_view for_name(std::string_view name, std::string_view salt = "");
 std::string_view id_of(const PlayerFace& player);
 // The face's picture under the assets folder when it exists; only the 12 face ids name a file.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "content/pieces/mastery.h"
+#include "platform/numeric/wrap.h"
 
 namespace Pieces {
 
@@ -305,11 +306,7 @@ std::string hex(const Rgb& colour) {
 Rgb tier_color(int tier, double t) {
     tier = std::clamp(tier, 0, 4);
     if (tier < 4) return rgb(TIERS[static_cast<std::size_t>(tier)].colour);
-    if (!std::isfinite(t)) t = 0.0;
-    double turns = t / MYTHIC_S;
-    double phase = turns - std::floor(turns);
-    if (!(phase >= 0.0 && phase < 1.0)) phase = 0.0;  // a tiny negative t can round up to exactly 1
-    double u = phase * 5.0;
+    double u = platform::wrap01(t / MYTHIC_S) * 5.0;
     double whole = std::floor(u);
     auto i = static_cast<std::size_t>(whole) % MYTHIC_CYCLE.size();
     double f = u - whole;

@@ -30,28 +30,39 @@ Context& Context::system() {
     return context;
 }
 
+bool Context::known_readable(const std::string& path, std::string_view bytes) const {
+    auto it = _readable.find(path);
+    return it != _readable.end() && it->second == bytes;
+}
+
 namespace {
 
 struct Read {
     Code code = Code::ok;
     cfg::Config config;  // a fresh object, so a failed read leaves nothing behind in the caller's
+    std::string error;   // the file layer's text when the file could not be read
 };
+
+Code code_of(const files::Error& error) {
+    switch (error.code) {
+        case files::Errc::not_found:
+            return Code::not_found;
+        case files::Errc::too_large:
+            return Code::corrupt;
+        case files::Errc::in_use:
+        case files::Errc::io:
+            break;
+    }
+    return Code::cannot_open;
+}
 
 Read read_file(Context& context, const std::string& path, std::string_view pass) {
     auto bytes = context.fs().read(path, MAX_FILE_BYTES);
-    if (!bytes.ok()) {
-        switch (bytes.error().code) {
-            case files::Errc::not_found:
-                return {Code::not_found, {}};
-            case files::Errc::too_large:
-                return {Code::corrupt, {}};
-            case files::Errc::io:
-                return {Code::cannot_open, {}};
-        }
-    }
+    if (!bytes.ok()) return {code_of(bytes.error()), {}, bytes.error().text};
     cfg::Parsed parsed = cfg::decode(bytes.value(), pass);
-    if (!parsed.ok()) return {Code::corrupt, {}};
-    return {Code::ok, std::move(*parsed.config)};
+    if (!parsed.ok()) return {Code::corrupt, {}, {}};
+    if (pass.empty()) context.note_readable(path, std::move(bytes.value()));
+    return {Code::ok, std::move(*parsed.config), {}};
 }
 
 std::optional<std::int64_t> broken_stamp(std::string_view name, std::string_view prefix) {
@@ -65,26 +76,6 @@ std::optional<std::int64_t> broken_stamp(std::string_view name, std::string_view
         stamp = stamp * 10 + (c - '0');
     }
     return stamp;
-}
-
-// Keeps a byte copy of a damaged file, and only the newest few of them.
-void keep_broken_copy(Context& context, const std::string& path) {
-    std::string dir = files::parent_of(path);
-    if (!context.fs().open_dir(dir).ok()) return;
-    std::string copy = path + ".broken-" + std::to_string(context.unix_now());
-    if (!context.fs().copy(path, copy).ok()) return;
-    auto names = context.fs().list(dir);
-    if (!names.ok()) return;
-    std::string prefix = files::file_name_of(path) + ".broken-";
-    std::vector<std::pair<std::int64_t, std::string>> copies;
-    for (const std::string& name : names.value()) {
-        if (auto stamp = broken_stamp(name, prefix)) copies.emplace_back(*stamp, name);
-    }
-    if (copies.size() <= KEEP_BROKEN) return;
-    std::sort(copies.begin(), copies.end(), std::greater<>());
-    for (std::size_t i = KEEP_BROKEN; i < copies.size(); ++i) {
-        (void)context.fs().remove(files::join(dir, copies[i].second));
-    }
 }
 
 Result failure(Code code, const files::Status& status) {
@@ -104,26 +95,33 @@ Result save_steps(const cfg::Config& config, const std::string& path, std::strin
     // Synced before anything depends on it: otherwise a power cut after the rename can leave P
     // empty while P.bak is being rewritten.
     if (files::Status s = fs.sync(fresh); !s.ok()) return failure(Code::write_failed, s);
-    if (Read back = read_file(context, fresh, pass); back.code != Code::ok) {
-        return {back.code == Code::cannot_open ? Code::cannot_open : Code::corrupt,
+    // The read-back proves what the file holds. Comparing it with the encoding proves that it reads
+    // as well as parsing it would, since encode() makes only what decode() reads.
+    auto back = fs.read(fresh, MAX_FILE_BYTES);
+    if (!back.ok() || back.value() != *encoded.bytes) {
+        return {!back.ok() && code_of(back.error()) == Code::cannot_open ? Code::cannot_open : Code::corrupt,
                 fresh + " did not read back"};
     }
     if (files::Status s = fs.open_dir(dir); !s.ok()) return failure(Code::cannot_open, s);
 
-    Read current = read_file(context, path, pass);
-    if (current.code == Code::ok) {
+    auto current = fs.read(path, MAX_FILE_BYTES);
+    if (current.ok()) {
+        const bool reads = (pass.empty() && context.known_readable(path, current.value())) ||
+                           cfg::decode(current.value(), pass).ok();
         // The copy's own result does not matter: P stays good until the rename replaces it.
-        if (fs.copy(path, backup).ok()) (void)fs.sync(backup);
-    } else if (current.code == Code::cannot_open) {
+        if (reads && fs.copy(path, backup, MAX_FILE_BYTES).ok()) (void)fs.sync(backup);
+    } else if (code_of(current.error()) == Code::cannot_open) {
         // P exists and may be good; replacing what could not even be read would lose it.
-        return {Code::cannot_open, path + " could not be read; not replaced"};
+        return {Code::cannot_open, current.error().text + "; not replaced"};
     }
+    // The next save that finds P holding these bytes knows that it reads.
+    if (pass.empty()) context.note_readable(path, std::move(back.value()));
 
     if (files::Status renamed = fs.rename(fresh, path); renamed.ok()) {
         if (files::Status s = fs.sync_dir(dir); !s.ok()) return failure(Code::write_failed, s);
         return {};
     }
-    if (files::Status s = fs.copy(fresh, path); !s.ok()) return failure(Code::copy_failed, s);
+    if (files::Status s = fs.copy(fresh, path, MAX_FILE_BYTES); !s.ok()) return failure(Code::copy_failed, s);
     if (files::Status s = fs.sync(path); !s.ok()) return failure(Code::copy_failed, s);
     (void)fs.remove(fresh);
     return {};
@@ -136,28 +134,49 @@ Result load_into(cfg::Config& config, std::string_view path_view, std::string_vi
     Read main = read_file(context, path, pass);
     if (main.code == Code::ok) {
         config.merge(main.config);
-        return {};
+        return {Code::ok, {}, path};
     }
     // Not damage: the file may be perfectly good. Falling back would hand out older data that the
     // next save then writes over it.
-    if (main.code == Code::cannot_open) return {Code::cannot_open, path + " could not be read"};
+    if (main.code == Code::cannot_open) return {Code::cannot_open, main.error};
 
     bool any_exists = main.code == Code::corrupt;
-    bool any_unreadable = false;
-    if (main.code == Code::corrupt) keep_broken_copy(context, path);
+    std::optional<std::string> unreadable;  // why the first companion that exists could not be read
+    if (main.code == Code::corrupt) (void)keep_broken_copy(path, context);
     for (const std::string& companion : {path + ".bak", path + ".new"}) {
         Read other = read_file(context, companion, pass);
         if (other.code == Code::ok) {
             config.merge(other.config);
             context.log(path + " couldn't be read: restored from " + files::file_name_of(companion));
-            return {};
+            return {Code::ok, {}, companion};
         }
         any_exists = any_exists || other.code != Code::not_found;
-        any_unreadable = any_unreadable || other.code == Code::cannot_open;
+        if (other.code == Code::cannot_open && !unreadable) unreadable = other.error;
     }
     if (!any_exists) return {Code::not_found, {}};
-    if (any_unreadable) return {Code::cannot_open, path + ": no copy could be read"};
+    if (unreadable) return {Code::cannot_open, path + ": no copy could be read (" + *unreadable + ")"};
     return {Code::corrupt, path + ": no copy reads"};
+}
+
+bool keep_broken_copy(const std::string& path, Context& context) {
+    std::string dir = files::parent_of(path);
+    if (!context.fs().open_dir(dir).ok()) return false;
+    std::string copy = path + ".broken-" + std::to_string(context.unix_now());
+    // Capped like a read: a damaged copy is never larger than the largest file the layer reads.
+    if (!context.fs().copy(path, copy, MAX_FILE_BYTES).ok()) return false;
+    auto names = context.fs().list(dir);
+    if (!names.ok()) return true;
+    std::string prefix = files::file_name_of(path) + ".broken-";
+    std::vector<std::pair<std::int64_t, std::string>> copies;
+    for (const std::string& name : names.value()) {
+        if (auto stamp = broken_stamp(name, prefix)) copies.emplace_back(*stamp, name);
+    }
+    if (copies.size() <= KEEP_BROKEN) return true;
+    std::sort(copies.begin(), copies.end(), std::greater<>());
+    for (std::size_t i = KEEP_BROKEN; i < copies.size(); ++i) {
+        (void)context.fs().remove(files::join(dir, copies[i].second));
+    }
+    return true;
 }
 
 cfg::Config base(std::string_view path, std::string_view pass, Context& context) {

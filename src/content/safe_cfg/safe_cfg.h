@@ -3,9 +3,12 @@
 // cut during a save never leaves the player without a readable file. A save writes P.new, syncs it,
 // reads it back, copies the last good P to P.bak and renames P.new over P; a load that finds P
 // damaged keeps a copy of it (P.broken-<unix time>) and falls back to P.bak, then to P.new.
+// A link, a device, a pipe or a folder in a file's place is never read or written through: it gives
+// cannot_open, as any file that exists but cannot be read does.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,7 +30,8 @@ enum class Code {
 
 struct Result {
     Code code = Code::ok;
-    std::string error;  // the file layer's text for a failed write, rename or copy
+    std::string error;        // the file layer's text for a failed write, rename or copy
+    std::string source = {};  // load_into: the file of the set that the content came from
 
     bool ok() const { return code == Code::ok; }
 };
@@ -58,11 +62,17 @@ class Context {
     bool note_failure(const std::string& path) { return _failing.insert(path).second; }
     void note_success(const std::string& path) { _failing.erase(path); }
 
+    // The plain bytes last seen to read at a path. Reading is a function of the bytes alone, so a save
+    // that finds P holding them knows P reads without parsing it again.
+    void note_readable(const std::string& path, std::string bytes) { _readable[path] = std::move(bytes); }
+    bool known_readable(const std::string& path, std::string_view bytes) const;
+
   private:
     files::FileSystem& _fs;
     std::function<std::int64_t()> _unix_now;
     std::function<void(std::string_view)> _log;
     std::set<std::string> _failing;
+    std::map<std::string, std::string, std::less<>> _readable;
 };
 
 // The path with the profile of VM_PROFILE before its extension ("settings.cfg" with the profile two
@@ -79,5 +89,10 @@ Result load_into(cfg::Config& config, std::string_view path, std::string_view pa
 cfg::Config base(std::string_view path, std::string_view pass = "", Context& context = Context::system());
 Result save(const cfg::Config& config, std::string_view path, std::string_view pass = "",
             Context& context = Context::system());
+
+// Keeps a byte copy of the file as "<path>.broken-<unix time>" beside it, and only the newest
+// KEEP_BROKEN of those; false when no copy could be made. Loads call it for a file that does not
+// read; callers call it for one that read but held what they could not use.
+bool keep_broken_copy(const std::string& path, Context& context = Context::system());
 
 }  // namespace SafeCfg

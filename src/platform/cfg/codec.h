@@ -15,6 +15,8 @@ struct Encoded {
     std::string error;
 };
 
+// Refuses what decode() would not read back (nesting deeper than MAX_DEPTH, text over
+// MAX_TEXT_BYTES), so that bytes equal to an encoding are known to decode with the same pass phrase.
 Encoded encode(const Config& config, std::string_view pass);
 Parsed decode(std::string_view bytes, std::string_view pass);
 

@@ -14,10 +14,21 @@ bool is_word_char(char c) {
            c == '-' || c == '.' || c == ':';
 }
 
+bool needs_escape(unsigned char u) {
+    return u < 0x20 || u == 0x7f || u == '"' || u == '\\';
+}
+
 void put_string(std::string& out, std::string_view s) {
     out += '"';
-    for (char c : s) {
-        unsigned char u = static_cast<unsigned char>(c);
+    while (!s.empty()) {
+        // Runs of plain bytes, UTF-8 or not, go out unchanged and in one piece.
+        std::size_t plain = 0;
+        while (plain < s.size() && !needs_escape(static_cast<unsigned char>(s[plain]))) ++plain;
+        out.append(s.substr(0, plain));
+        s.remove_prefix(plain);
+        if (s.empty()) break;
+        const char c = s.front();
+        s.remove_prefix(1);
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -34,14 +45,11 @@ void put_string(std::string& out, std::string_view s) {
             case '\r':
                 out += "\\r";
                 break;
-            default:
-                if (u < 0x20 || u == 0x7f) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                    out += buf;
-                } else {
-                    out += c;  // other bytes, UTF-8 or not, pass through unchanged
-                }
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+                out += buf;
+            }
         }
     }
     out += '"';
@@ -77,9 +85,12 @@ void put_value(std::string& out, const Value& v) {
         case Type::boolean:
             out += *v.if_bool() ? "true" : "false";
             break;
-        case Type::integer:
-            out += std::to_string(*v.if_int());
+        case Type::integer: {
+            char buf[24];
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *v.if_int());
+            out.append(buf, end);
             break;
+        }
         case Type::real:
             put_real(out, *v.if_real());
             break;

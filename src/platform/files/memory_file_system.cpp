@@ -45,7 +45,9 @@ Result<std::string> MemoryFileSystem::read(const std::string& path, std::size_t 
     auto inode = find(path);
     if (!inode) return missing("read", path);
     if (inode->live.size() > max_bytes) return Error{Errc::too_large, "read " + path + ": too large"};
-    return inode->live;
+    std::string bytes = inode->live;
+    if (_garble && _garble(path) && !bytes.empty()) bytes.back() = static_cast<char>(bytes.back() ^ 0x20);
+    return bytes;
 }
 
 Status MemoryFileSystem::write(const std::string& path, std::string_view data) {
@@ -89,10 +91,11 @@ Status MemoryFileSystem::rename(const std::string& from, const std::string& to) 
     return {};
 }
 
-Status MemoryFileSystem::copy(const std::string& from, const std::string& to) {
+Status MemoryFileSystem::copy(const std::string& from, const std::string& to, std::size_t max_bytes) {
     if (Status s = begin(Op::copy, from); !s.ok()) return s;
     auto source = find(from);
     if (!source) return missing("copy", from);
+    if (source->live.size() > max_bytes) return Error{Errc::too_large, "copy " + from + ": too large"};
     if (!dir_exists(parent_of(to))) return missing("copy", to);
     if (auto target = find(to)) {
         target->live = source->live;

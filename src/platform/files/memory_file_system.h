@@ -30,7 +30,7 @@ class MemoryFileSystem final : public FileSystem {
     Status sync(const std::string& path) override;
     Status sync_dir(const std::string& dir) override;
     Status rename(const std::string& from, const std::string& to) override;
-    Status copy(const std::string& from, const std::string& to) override;
+    Status copy(const std::string& from, const std::string& to, std::size_t max_bytes) override;
     Status remove(const std::string& path) override;
     Result<std::vector<std::string>> list(const std::string& dir) override;
     Result<bool> exists(const std::string& path) override;
@@ -47,6 +47,11 @@ class MemoryFileSystem final : public FileSystem {
     // Makes matching operations fail with an I/O error (the power stays on).
     void fail_when(std::function<bool(Op, const std::string& path)> predicate) {
         _fail = std::move(predicate);
+    }
+    // Reads of matching paths return their bytes with the last one changed, as a disk that hands back
+    // something other than what it was given.
+    void garble_reads_when(std::function<bool(const std::string& path)> predicate) {
+        _garble = std::move(predicate);
     }
 
     // Direct access for fixtures; set_file() makes the bytes and the name durable at once.
@@ -74,6 +79,7 @@ class MemoryFileSystem final : public FileSystem {
     std::size_t _cut_at = static_cast<std::size_t>(-1);
     bool _powered = true;
     std::function<bool(Op, const std::string&)> _fail;
+    std::function<bool(const std::string&)> _garble;
 };
 
 }  // namespace files

@@ -6,61 +6,24 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "platform/files/paths.h"
+#include "platform/files/posix_io.h"
 
 namespace files {
 
 namespace {
 
-Error os_error(std::string_view what, std::string_view path, int err) {
-    return Error{err == ENOENT || err == ENOTDIR ? Errc::not_found : Errc::io,
-                 std::string(what) + " " + std::string(path) + ": " + std::strerror(err)};
-}
+using posix::Fd;
+using posix::open_retry;
+using posix::os_error;
 
-// Closes on scope exit; a failed close after writing is reported by close_checked().
-class Fd {
-  public:
-    explicit Fd(int fd) : _fd(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    int get() const { return _fd; }
-    bool valid() const { return _fd >= 0; }
-    int close_checked() {
-        int rc = ::close(_fd);
-        _fd = -1;
-        return rc == 0 ? 0 : errno;
-    }
+// Only the owner may read what the game keeps: progress now, credentials with online play.
+constexpr mode_t FILE_MODE = 0600;
+constexpr mode_t DIR_MODE = 0700;
 
-  private:
-    int _fd;
-};
-
-int open_retry(const char* path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-// 0 or errno.
-int write_all(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
+// O_NOFOLLOW refuses a link in the file's place; O_NONBLOCK keeps a pipe there from stalling the open.
+constexpr int OPEN_OWN = O_NOFOLLOW | O_NONBLOCK;
 
 int fsync_retry(int fd) {
     int rc;
@@ -68,6 +31,28 @@ int fsync_retry(int fd) {
         rc = ::fsync(fd);
     } while (rc != 0 && errno == EINTR);
     return rc == 0 ? 0 : errno;
+}
+
+Result<std::string> read_own(std::string_view what, const std::string& path, std::size_t max_bytes) {
+    Fd fd(open_retry(path.c_str(), O_RDONLY | OPEN_OWN));
+    if (!fd.valid()) return os_error(what, path, errno);
+    std::size_t size = 0;
+    if (Status s = posix::require_regular(fd.get(), what, path, &size); !s.ok()) return s.error();
+    return posix::read_to_end(fd.get(), max_bytes, size, what, path);
+}
+
+// Whatever stood at the path (a link, a planted file with other links to it) is unlinked rather
+// than written through, and O_EXCL makes sure the file written is the one just made. A failed
+// write leaves no partial file behind.
+Status create_own(std::string_view what, const std::string& path, std::string_view data) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return os_error(what, path, errno);
+    Fd fd(open_retry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, FILE_MODE));
+    if (!fd.valid()) return os_error(what, path, errno);
+    int err = posix::write_all(fd.get(), data);
+    if (int close_err = fd.close_checked(); err == 0) err = close_err;
+    if (err == 0) return {};
+    ::unlink(path.c_str());
+    return os_error(what, path, err);
 }
 
 Status sync_path(const std::string& path, int flags, std::string_view what) {
@@ -80,39 +65,15 @@ Status sync_path(const std::string& path, int flags, std::string_view what) {
 }  // namespace
 
 Result<std::string> PosixFileSystem::read(const std::string& path, std::size_t max_bytes) {
-    Fd fd(open_retry(path.c_str(), O_RDONLY));
-    if (!fd.valid()) return os_error("read", path, errno);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return os_error("read", path, errno);
-    if (S_ISDIR(st.st_mode)) return os_error("read", path, EISDIR);
-    std::string out;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return os_error("read", path, errno);
-        }
-        if (n == 0) break;
-        if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
-            return Error{Errc::too_large,
-                         "read " + path + ": larger than " + std::to_string(max_bytes) + " bytes"};
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return out;
+    return read_own("read", path, max_bytes);
 }
 
 Status PosixFileSystem::write(const std::string& path, std::string_view data) {
-    Fd fd(open_retry(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
-    if (!fd.valid()) return os_error("write", path, errno);
-    if (int err = write_all(fd.get(), data)) return os_error("write", path, err);
-    if (int err = fd.close_checked()) return os_error("write", path, err);
-    return {};
+    return create_own("write", path, data);
 }
 
 Status PosixFileSystem::sync(const std::string& path) {
-    return sync_path(path, O_RDONLY, "sync");
+    return sync_path(path, O_RDONLY | OPEN_OWN, "sync");
 }
 
 Status PosixFileSystem::sync_dir(const std::string& dir) {
@@ -124,25 +85,10 @@ Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
     return {};
 }
 
-Status PosixFileSystem::copy(const std::string& from, const std::string& to) {
-    Fd in(open_retry(from.c_str(), O_RDONLY));
-    if (!in.valid()) return os_error("copy", from, errno);
-    Fd out(open_retry(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
-    if (!out.valid()) return os_error("copy", to, errno);
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(in.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return os_error("copy", from, errno);
-        }
-        if (n == 0) break;
-        if (int err = write_all(out.get(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
-            return os_error("copy", to, err);
-        }
-    }
-    if (int err = out.close_checked()) return os_error("copy", to, err);
-    return {};
+Status PosixFileSystem::copy(const std::string& from, const std::string& to, std::size_t max_bytes) {
+    auto bytes = read_own("copy", from, max_bytes);
+    if (!bytes.ok()) return bytes.status();
+    return create_own("copy", to, bytes.value());
 }
 
 Status PosixFileSystem::remove(const std::string& path) {
@@ -165,7 +111,7 @@ Result<std::vector<std::string>> PosixFileSystem::list(const std::string& dir) {
 
 Result<bool> PosixFileSystem::exists(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return true;
+    if (::lstat(path.c_str(), &st) == 0) return true;
     if (errno == ENOENT || errno == ENOTDIR) return false;
     return os_error("look up", path, errno);
 }
@@ -182,7 +128,7 @@ Status PosixFileSystem::make_dirs(const std::string& dir) {
     if (parent != dir && parent != "." && parent != "/") {
         if (Status s = make_dirs(parent); !s.ok()) return s;
     }
-    if (::mkdir(dir.c_str(), 0777) == 0) return {};
+    if (::mkdir(dir.c_str(), DIR_MODE) == 0) return {};
     int err = errno;
     struct stat st {};
     if (err == EEXIST && ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};

@@ -11,7 +11,7 @@ class PosixFileSystem final : public FileSystem {
     Status sync(const std::string& path) override;
     Status sync_dir(const std::string& dir) override;
     Status rename(const std::string& from, const std::string& to) override;
-    Status copy(const std::string& from, const std::string& to) override;
+    Status copy(const std::string& from, const std::string& to, std::size_t max_bytes) override;
     Status remove(const std::string& path) override;
     Result<std::vector<std::string>> list(const std::string& dir) override;
     Result<bool> exists(const std::string& path) override;

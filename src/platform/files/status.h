@@ -11,6 +11,7 @@ namespace files {
 enum class Errc {
     not_found,  // no such file or folder
     too_large,  // the file is bigger than the reader allows
+    in_use,     // another process holds the lock
     io,         // any other failure: permissions, a device error, a full disk, a lost power supply
 };
 

@@ -1,11 +1,10 @@
 #include "platform/system/device.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "platform/crypto/random.h"
+#include "platform/files/paths.h"
+#include "platform/files/posix_file_system.h"
 
 namespace platform {
 
@@ -13,22 +12,23 @@ namespace {
 
 constexpr const char* ID_FILE = "device_id";
 constexpr std::size_t ID_LENGTH = 32;
+// Far more than the id and its line end; a longer file is garbage and is replaced.
+constexpr std::size_t MAX_ID_FILE = 4096;
 
-bool valid_id(const std::string& s) {
+bool valid_id(std::string_view s) {
     return s.size() == ID_LENGTH && s.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 // Written beside the final name, synced, then renamed over it: a crash leaves the old file or the new.
-bool write_durably(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::path temp = path;
-    temp += ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+files::Status write_durably(files::FileSystem& fs, const std::string& dir, const std::string& path,
+                            const std::string& text) {
+    const std::string temp = path + ".new";
+    files::Status s = fs.write(temp, text);
+    if (s.ok()) s = fs.sync(temp);
+    if (s.ok()) s = fs.rename(temp, path);
+    if (s.ok()) s = fs.sync_dir(dir);
+    if (!s.ok()) (void)fs.remove(temp);
+    return s;
 }
 
 }  // namespace
@@ -59,21 +59,23 @@ std::string device_model() {
     return printable ? name : "GenericDevice";
 }
 
-std::optional<std::string> device_id(const std::filesystem::path& data_folder) {
-    const std::filesystem::path path = data_folder / ID_FILE;
-    {
-        std::ifstream in(path, std::ios::binary);
-        char head[ID_LENGTH + 1] = {};
-        in.read(head, ID_LENGTH + 1);  // the id and its line end, never more
-        std::string kept(head, static_cast<std::size_t>(in.gcount()));
-        if (kept.size() == ID_LENGTH + 1 && kept.back() == '\n') kept.pop_back();
-        if (valid_id(kept)) return kept;
+files::Result<std::string> device_id(const std::filesystem::path& data_folder) {
+    files::PosixFileSystem fs;
+    const std::string dir = data_folder.string();
+    const std::string path = files::join(dir, ID_FILE);
+    auto kept = fs.read(path, MAX_ID_FILE);
+    if (kept.ok()) {
+        const std::string_view text = kept.value();
+        const std::string_view id = text.substr(0, ID_LENGTH);
+        if (valid_id(id) && (text.size() == ID_LENGTH || text[ID_LENGTH] == '\n')) return std::string(id);
+    } else if (kept.error().code != files::Errc::not_found && kept.error().code != files::Errc::too_large) {
+        return kept.error();
     }
-    std::error_code ec;
-    std::filesystem::create_directories(data_folder, ec);
+    if (files::Status s = fs.make_dirs(dir); !s.ok()) return s.error();
     auto fresh = random_hex(ID_LENGTH / 2);
-    if (!fresh || !write_durably(path, *fresh + "\n")) return std::nullopt;
-    return fresh;
+    if (!fresh) return files::Error{files::Errc::io, "no random bytes for a device id"};
+    if (files::Status s = write_durably(fs, dir, path, *fresh + "\n"); !s.ok()) return s.error();
+    return *fresh;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace window {
 
@@ -33,6 +34,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* error)
     static bool video = false;
     if (!video && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
     video = true;
+    // Without a display SDL falls back to a driver that shows nothing; a window asked for is refused
+    // rather than run where nobody sees it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (!o.headless && (name == "offscreen" || name == "dummy")) {
+        if (error) *error = "no display to open a window on";
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
     w->_headless = o.headless;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

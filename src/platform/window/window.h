@@ -24,7 +24,8 @@ struct WindowOptions {
 // An SDL2 window with an OpenGL ES 3.0 context, current on the calling thread.
 class Window {
   public:
-    // Null, with the reason in error, when SDL, the window or the context cannot be made.
+    // Null, with the reason in error, when SDL, the window or the context cannot be made, or when a
+    // window that is not headless has no display to show on.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string* error = nullptr);
     ~Window();
     Window(const Window&) = delete;

@@ -50,4 +50,20 @@ TEST_P(Pictures, MatchTheStoredOnes) {
 // The opening rack on the player's turn; a break with a coin going down; the guide during a pull.
 INSTANTIATE_TEST_SUITE_P(Scenes, Pictures, ::testing::Values("rack", "break", "aim"));
 
+class Galleries : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Galleries, MatchTheStoredOnes) {
+    const std::string demo = GetParam();
+    const std::string out = std::string(CARROM_BINARY_DIR) + "/carrom_demo_" + demo + ".png";
+    std::remove(out.c_str());
+    const std::string cmd =
+        QUIET + "'" + CARROM_EXE + "' --headless --screenshot '" + out + "' --demo " + demo + " > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::string why = compare(out, "demo_" + demo);
+    EXPECT_TRUE(why.empty()) << why;
+}
+
+// Every aura at one moment, and every pocket-drop look a moment after its drop, drawn without pictures.
+INSTANTIATE_TEST_SUITE_P(Art, Galleries, ::testing::Values("auras", "drops"));
+
 }  // namespace

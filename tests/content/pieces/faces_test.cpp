@@ -39,9 +39,6 @@ TEST(Faces, ForNameKeepsToThePoolAndIsStable) {
     for (std::string_view name : HER) EXPECT_TRUE(in(WOMEN, for_name(name, "7"))) << name;
     EXPECT_TRUE(in(PEOPLE, for_name("Zed")));
     EXPECT_EQ(for_name("Kenji", "3"), for_name("Kenji", "3"));
-    // Fixed across builds: FNV-1a's published values.
-    EXPECT_EQ(text_hash(""), 2166136261u);
-    EXPECT_EQ(text_hash("a"), 0xe40c292cu);
 }
 
 TEST(Faces, NamesAreDisjointAndOldAvatarsMapToFaces) {

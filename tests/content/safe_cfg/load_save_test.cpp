@@ -137,6 +137,22 @@ TEST(SafeCfgSave, FailedStepsLeaveALoadableSet) {
     }
 }
 
+TEST(SafeCfgSave, ANewCopyThatReadsBackOtherwiseReplacesNothing) {
+    for (const std::string pass : {"", "phrase"}) {
+        SCOPED_TRACE(pass.empty() ? "plain" : "encrypted");
+        Rig rig;
+        ASSERT_TRUE(rig.save(1, pass).ok());
+        ASSERT_TRUE(rig.save(2, pass).ok());
+        const std::string p = rig.bytes(rig.path), bak = rig.bytes(rig.path + ".bak");
+        rig.fs.garble_reads_when([&](const std::string& path) { return path == rig.path + ".new"; });
+        EXPECT_EQ(rig.save(3, pass).code, Code::corrupt);
+        rig.fs.garble_reads_when(nullptr);
+        EXPECT_EQ(rig.bytes(rig.path), p);
+        EXPECT_EQ(rig.bytes(rig.path + ".bak"), bak);
+        EXPECT_EQ(rig.loaded_version(pass), 2);
+    }
+}
+
 TEST(SafeCfgSave, RenameAndCopyBothFailing) {
     Rig rig;
     ASSERT_TRUE(rig.save(1).ok());

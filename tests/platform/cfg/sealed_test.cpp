@@ -61,4 +61,40 @@ TEST(CfgCodec, PlainAndEncryptedFormsDoNotMix) {
     EXPECT_FALSE(cfg::decode(*secret.bytes, "other").ok());
 }
 
+// A save proves its new file by comparing bytes with the encoding, which holds only if every
+// encoding decodes: encode() must refuse exactly what decode() would.
+TEST(CfgCodec, EncodesOnlyWhatDecodesBack) {
+    auto nested = [](int levels) {
+        cfg::Value v = 1;
+        for (int i = 0; i < levels; ++i)
+            v = (i % 2) ? cfg::Value(cfg::Array{v}) : cfg::Value(cfg::Dict{{"k", v}});
+        return v;
+    };
+    struct Case {
+        const char* name;
+        cfg::Value value;
+        bool encodes;
+    };
+    const Case cases[] = {
+        {"as deep as the reader goes", nested(cfg::MAX_DEPTH), true},
+        {"one level deeper", nested(cfg::MAX_DEPTH + 1), false},
+        {"text just under the size limit", std::string(cfg::MAX_TEXT_BYTES - 64, 'x'), true},
+        {"text over the size limit", std::string(cfg::MAX_TEXT_BYTES, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg::Config config;
+        config.set("s", "k", c.value);
+        cfg::Encoded encoded = cfg::encode(config, "");
+        EXPECT_EQ(encoded.bytes.has_value(), c.encodes) << encoded.error;
+        if (encoded.bytes) {
+            cfg::Parsed back = cfg::decode(*encoded.bytes, "");
+            ASSERT_TRUE(back.ok()) << back.error;
+            EXPECT_EQ(*back.config, config);
+        } else {
+            EXPECT_FALSE(encoded.error.empty());
+        }
+    }
+}
+
 }  // namespace

@@ -156,6 +156,29 @@ TEST(CfgText, AFileCutShortOrWithAnyByteChangedFailsToRead) {
     EXPECT_FALSE(cfg::parse(text + text).ok());
 }
 
+TEST(CfgCrc32, MatchesTheStandardCheckValueAndTheBytewiseSum) {
+    EXPECT_EQ(cfg::crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(cfg::crc32(""), 0u);
+    auto bytewise = [](std::string_view s) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char b : s) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    std::mt19937 rng(7);
+    std::string bytes(64, '\0');
+    for (char& b : bytes) b = static_cast<char>(rng());
+    // Every length and start, so each tail and alignment of the eight-byte steps is met.
+    for (std::size_t start = 0; start < 8; ++start) {
+        for (std::size_t n = 0; start + n <= bytes.size(); ++n) {
+            std::string_view part = std::string_view(bytes).substr(start, n);
+            ASSERT_EQ(cfg::crc32(part), bytewise(part)) << start << " " << n;
+        }
+    }
+}
+
 TEST(CfgText, OversizedInputIsRefusedUnread) {
     std::string huge = "[s]\nk = \"" + std::string(cfg::MAX_TEXT_BYTES, 'x') + "\"\n";
     cfg::Parsed p = cfg::parse(huge, {.require_trailer = false});

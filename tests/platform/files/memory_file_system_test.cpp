@@ -94,7 +94,7 @@ TEST(MemoryFileSystem, InjectedFailuresHitOnlyMatchingOperations) {
     auto failed = fs.rename("d/p", "d/q");
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error().code, files::Errc::io);
-    EXPECT_TRUE(fs.copy("d/p", "d/q").ok());
+    EXPECT_TRUE(fs.copy("d/p", "d/q", 100).ok());
     EXPECT_EQ(content(fs, "d/q"), "old");
     EXPECT_TRUE(fs.read("d/none", 10).not_found());
     EXPECT_TRUE(fs.write("nofolder/x", "x").not_found());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -103,24 +104,67 @@ TEST(TimeZone, NamesTheZoneAndTakesTheOffsetFromTheClock) {
 TEST(Device, TheIdIsMadeOnceAndKept) {
     TempFolder folder;
     auto first = platform::device_id(folder.path / "data");
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->size(), 32u);
-    EXPECT_EQ(platform::device_id(folder.path / "data"), first);
+    ASSERT_TRUE(first.ok()) << first.error().text;
+    EXPECT_EQ(first.value().size(), 32u);
+    EXPECT_EQ(platform::device_id(folder.path / "data").value(), first.value());
+    EXPECT_EQ(fs::status(folder.path / "data" / "device_id").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     TempFolder other;
-    EXPECT_NE(platform::device_id(other.path), first);  // another install, another id
+    EXPECT_NE(platform::device_id(other.path).value(), first.value());  // another install, another id
 }
 
-TEST(Device, AGarbledIdFileIsReplacedAndAnUnwritableFolderGivesNoId) {
+TEST(Device, AGarbledIdIsReplacedButAnUnreadableOneIsKept) {
+    struct Case {
+        const char* name;
+        void (*place)(const fs::path& file, const fs::path& elsewhere);
+        bool replaced;  // else an error, and the file untouched
+    };
+    const Case cases[] = {
+        {"garbled text", [](const fs::path& f, const fs::path&) { std::ofstream(f) << "not an id\n"; }, true},
+        {"a folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); }, false},
+        {"a pipe", [](const fs::path& f, const fs::path&) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         false},
+        {"a link to a file holding an id",
+         [](const fs::path& f, const fs::path& elsewhere) {
+             std::ofstream(elsewhere) << "0123456789abcdef0123456789abcdef\n";
+             fs::create_symlink(elsewhere, f);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.path / "device_id";
+        c.place(file, folder.path / "elsewhere");
+        const auto type_before = fs::symlink_status(file).type();
+        auto got = platform::device_id(folder.path);
+        if (c.replaced) {
+            ASSERT_TRUE(got.ok()) << got.error().text;
+            EXPECT_EQ(got.value().find_first_not_of("0123456789abcdef"), std::string::npos);
+            EXPECT_EQ(platform::device_id(folder.path).value(), got.value());
+        } else {
+            ASSERT_FALSE(got.ok());
+            EXPECT_NE(got.error().text.find("device_id"), std::string::npos) << got.error().text;
+            EXPECT_EQ(fs::symlink_status(file).type(), type_before);
+        }
+    }
+}
+
+TEST(Device, ANewIdIsNeverWrittenThroughAPlantedLink) {
     TempFolder folder;
-    std::ofstream(folder.path / "device_id") << "not an id\n";
+    const fs::path target = folder.path / "target";
+    std::ofstream(target) << "keep me";
+    fs::create_symlink(target, folder.path / "device_id.new");
     auto id = platform::device_id(folder.path);
-    ASSERT_TRUE(id.has_value());
-    EXPECT_EQ(id->find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_EQ(platform::device_id(folder.path), id);
+    ASSERT_TRUE(id.ok()) << id.error().text;
+    std::ifstream in(target);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "keep me");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path / "device_id.new")));
 
     std::ofstream(folder.path / "plain_file") << "x";
-    EXPECT_FALSE(platform::device_id(folder.path / "plain_file").has_value());
+    EXPECT_FALSE(platform::device_id(folder.path / "plain_file").ok());  // no folder to keep it in
 }
 
 TEST(Device, NamesTheSystemAndAModel) {

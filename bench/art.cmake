@@ -1,0 +1,1 @@
+carrom_bench(art carrom_art)

@@ -1,0 +1,11 @@
+#include "art/shine.h"
+
+namespace Shine {
+
+void release() {
+    release_glow();
+    release_spark();
+    release_normals();
+}
+
+}  // namespace Shine
