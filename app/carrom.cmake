@@ -10,3 +10,14 @@ target_compile_definitions(carrom_app PUBLIC CARROM_SHADER_DIR="${PROJECT_SOURCE
 
 add_executable(carrom ${CMAKE_CURRENT_SOURCE_DIR}/carrom/main.cpp)
 target_link_libraries(carrom PRIVATE carrom_app)
+
+# The generated stand-in sample files, where the program looks by default.
+set(CARROM_AUDIO_DIR ${PROJECT_BINARY_DIR}/assets/audio)
+add_custom_command(OUTPUT ${CARROM_AUDIO_DIR}/.made
+                   COMMAND carrom-sim sounds ${CARROM_AUDIO_DIR}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${CARROM_AUDIO_DIR}/.made
+                   DEPENDS carrom-sim
+                   COMMENT "Generating the stand-in sounds")
+add_custom_target(stand_in_sounds ALL DEPENDS ${CARROM_AUDIO_DIR}/.made)
+add_dependencies(carrom stand_in_sounds)
+target_compile_definitions(carrom_app PUBLIC CARROM_AUDIO_DIR="${CARROM_AUDIO_DIR}")

@@ -12,7 +12,8 @@ function(carrom_library name)
 endfunction()
 
 # carrom_test(NAME LABEL [LIBS ...]): one GoogleTest program of every .cpp in the current folder.
-# LABEL lets a build run a chosen group (the cross-compiler golden checks use "golden").
+# LABEL lets a build run a chosen group (the cross-compiler golden checks use "golden"). Tests wait on
+# events rather than on time, so a fault can hang one: the timeout fails it instead of the whole run.
 function(carrom_test name label)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
@@ -20,7 +21,7 @@ function(carrom_test name label)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARGN})
   target_compile_definitions(${name} PRIVATE
     CARROM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CARROM_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} TIMEOUT 600 DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # carrom_subdirectories(A B ...): add each listed subfolder that has been written so far, in order.

@@ -38,11 +38,12 @@ MatchSession::MatchSession(const platform::Clock& clock, render::Scene& scene, c
       _folder(setup.data_dir.empty() ? std::nullopt
                                      : std::optional<Save::Env>(Save::system_env(setup.data_dir))),
       _scheduler(clock),
-      _hud(scene, scene.root(), setup.fonts, &_sfx),
+      _before_frame(setup.before_frame),
+      _hud(scene, scene.root(), setup.fonts, setup.sfx ? setup.sfx : &_quiet),
       _pictures(setup.assets_dir, _pool),
       _fx(setup.seed.value_or(1)),
-      _game(services(clock, _scheduler, _pool, _hud, _hud_online, _fx, _venue_life, _sfx, _online, setup,
-                     _folder)) {
+      _game(services(clock, _scheduler, _pool, _hud, _hud_online, _fx, _venue_life,
+                     setup.sfx ? *setup.sfx : static_cast<sound::Sfx&>(_quiet), _online, setup, _folder)) {
     const char* check = std::getenv("VM_TEXTCHECK");
     _hud.set_text_check(check && std::string_view(check) == "1");
     // Without a folder every picture is missing, so the painters draw their own fallbacks.
@@ -70,6 +71,7 @@ void MatchSession::start() {
 }
 
 void MatchSession::frame(double delta) {
+    if (_before_frame) _before_frame(delta);
     _scheduler.run_frame([&] { _table->frame(delta); });
 }
 

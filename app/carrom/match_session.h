@@ -1,6 +1,7 @@
 #pragma once
 // One offline match against the computer on the drawn table: the game, its HUD, the stand-ins for the
 // subsystems that are not there yet, and the table wiring, all on the clock they are handed.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ struct SessionSetup {
     game::Display* display = nullptr;
     game::WiringSetup table;
     text::FontCollection* fonts = nullptr;  // the HUD's; none: it writes nothing
+    sound::Sfx* sfx = nullptr;  // absent: a quiet stand-in
+    // Runs at the start of every frame with its length (a recording renders its audio up to it).
+    std::function<void(double delta)> before_frame;
 };
 
 // Whether a way and level the user named exist and the data folder can be made; empty when so,
@@ -62,7 +66,8 @@ class MatchSession {
     std::optional<Save::Env> _folder;
     platform::Scheduler _scheduler;
     platform::WorkerPool _pool{1};
-    game::QuietSfx _sfx;
+    game::QuietSfx _quiet;
+    std::function<void(double)> _before_frame;
     hud::HudFrame _hud;
     hud_online::OnlineScreens _hud_online{_hud};
     art::AssetPictures _pictures;

@@ -18,9 +18,9 @@ bool one_of(const std::string& v, const char* const (&list)[N]) {
 }  // namespace
 
 std::string usage() {
-    return "usage: carrom [--way WAY] [--level LEVEL] [--data DIR] [--assets DIR] [--script]\n"
+    return "usage: carrom [--way WAY] [--level LEVEL] [--data DIR] [--assets DIR] [--sounds DIR] [--script]\n"
            "       carrom --headless --auto [--way WAY] [--level LEVEL] [--seed N] [--dt SECONDS]\n"
-           "       carrom --headless --screenshot FILE [--scene rack|break|aim] [--assets DIR]\n"
+           "       carrom --headless [--screenshot FILE] [--audio-out FILE.wav] [--scene rack|break|aim] [--assets DIR]\n"
            "       carrom [--headless] --demo canvas|toolkit|kit|auras|drops [--screenshot FILE] [--assets DIR]\n";
 }
 
@@ -50,6 +50,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (!one_of(o.scene, SCENES)) return fail("unknown scene: " + o.scene);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return fail("--screenshot needs a file");
+        } else if (a == "--audio-out") {
+            if (!value(o.audio_out)) return fail("--audio-out needs a file");
+        } else if (a == "--sounds") {
+            if (!value(o.sounds_dir)) return fail("--sounds needs a folder");
         } else if (a == "--data") {
             if (!value(o.data_dir)) return fail("--data needs a folder");
         } else if (a == "--assets") {
@@ -74,7 +78,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         }
     }
     if (o.auto_match && !o.headless) return fail("--auto runs only with --headless");
-    if (!o.scene.empty() && o.screenshot.empty()) return fail("--scene needs --screenshot");
+    if (!o.scene.empty() && o.screenshot.empty() && o.audio_out.empty())
+        return fail("--scene needs --screenshot or --audio-out");
+    if (!o.audio_out.empty() && (!o.headless || o.auto_match || !o.demo.empty()))
+        return fail("--audio-out records a headless scene");
     return {o, {}};
 }
 

@@ -17,6 +17,8 @@ struct Options {
     std::string data_dir;     // the user data folder, handed to the services that keep files
     std::string shader_dir = CARROM_SHADER_DIR;  // the repository's shaders/
     std::string assets_dir = CARROM_ASSET_DIR;   // the optional pictures; the repository's assets/
+    std::string sounds_dir = CARROM_AUDIO_DIR;   // the sample files; the build's stand-ins by default
+    std::string audio_out;                       // headless: write the run's sound here as a WAV file
     std::optional<std::string> way;              // absent: the settings' way
     std::optional<std::string> level;            // absent: the settings' level
     std::uint64_t seed = 1;

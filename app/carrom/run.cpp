@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,12 +16,18 @@
 #include "carrom/match_session.h"
 #include "carrom/scenes.h"
 #include "game/auto_match.h"
+#include "platform/audio/offline_audio_output.h"
+#include "platform/audio/sdl_audio_output.h"
+#include "platform/audio/wav.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/paths.h"
+#include "platform/files/posix_file_system.h"
 #include "platform/loop/clock.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/system/device.h"
 #include "platform/window/png_file.h"
 #include "platform/window/window.h"
+#include "sound/sfx_player.h"
 #include "table_view/opening.h"
 
 namespace app {
@@ -174,11 +181,43 @@ SessionSetup session_setup(Stage& stage, const Options& o) {
     return setup;
 }
 
+sound::SfxSetup sfx_setup(const Options& o) {
+    sound::SfxSetup s;
+    s.audio_dir = o.sounds_dir;
+    s.os_name = platform::os_name();
+    return s;
+}
+
+// Seconds of a scene's sound recorded after its picture, so that its shot is heard to the end.
+constexpr double AUDIO_TAIL_S = 1.5;
+
+bool write_audio(const audio::OfflineAudioOutput& out, const std::string& path) {
+    std::vector<std::int16_t> samples;
+    samples.reserve(out.rendered().size());
+    for (float f : out.rendered())
+        samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(f, -1.0f, 1.0f) * 32767.0f)));
+    files::PosixFileSystem fs;
+    return fs.write(path, audio::encode_wav({out.rate(), 1, std::move(samples)})).ok();
+}
+
+// Headless scenes run on a manual clock, so their sound is rendered offline, as a recording: every
+// frame first renders what a device would have played by then. The frames' own lengths are the
+// time line, as they are the picture's.
 int run_scene(Stage& stage, const Options& o) {
     SessionSetup setup = session_setup(stage, o);
     setup.seed = o.seed;
     setup.table.opening = false;
     platform::ManualClock clock;
+    audio::OfflineAudioOutput out;
+    sound::SfxSetup ss = sfx_setup(o);
+    ss.recording = true;
+    sound::SfxPlayer sfx(clock, &out, ss);
+    setup.sfx = &sfx;
+    double heard_s = 0.0;
+    setup.before_frame = [&](double delta) {
+        heard_s += delta;
+        out.render_to_time(heard_s);
+    };
     MatchSession session(clock, stage.scene, setup);
     session.start();
     if (!play_scene(session, clock, o.scene.empty() ? "rack" : o.scene)) {
@@ -192,6 +231,15 @@ int run_scene(Stage& stage, const Options& o) {
         std::fprintf(stderr, "carrom: %s\n", error.c_str());
         return 1;
     }
+    if (!o.audio_out.empty()) {
+        advance(session, clock, AUDIO_TAIL_S);
+        if (!write_audio(out, o.audio_out)) {
+            std::fprintf(stderr, "carrom: cannot write %s\n", o.audio_out.c_str());
+            return 1;
+        }
+        std::printf("carrom: %s holds %lld frames at %d Hz\n", o.audio_out.c_str(),
+                    static_cast<long long>(out.frames()), out.rate());
+    }
     return 0;
 }
 
@@ -200,6 +248,13 @@ int run_match(Stage& stage, const Options& o) {
     WindowDisplay display(*stage.win);
     setup.display = &display;
     platform::SystemClock clock;
+    std::string why;
+    auto device = audio::SdlAudioOutput::open(48000, 512, &why);
+    if (!device) std::fprintf(stderr, "carrom: no sound: %s\n", why.c_str());
+    sound::SfxSetup ss = sfx_setup(o);
+    ss.refresh_hz = display.refresh_hz();
+    sound::SfxPlayer sfx(clock, device.get(), ss);
+    setup.sfx = &sfx;
     MatchSession session(clock, stage.scene, setup);
     session.start();
     MatchLoop loop(session, [&] {

@@ -4,6 +4,7 @@
 #include "content/pieces/kit_physics.h"
 #include "content/pieces/strikers.h"
 #include "game/game.h"
+#include "sound/timbre.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void Game::_start_replay() {
     if (!best || !s) return;
     replaying = true;
     final_s = CarromEngine::copy_state(*s);
-    sinking.clear();
+    _clear_sinking();
     appearing.clear();
     returning.clear();
     spinning.clear();
@@ -39,8 +40,7 @@ void Game::_start_replay() {
     striker_now = striker_id;
     gear = Pieces::gear(striker_id, tune_of(striker_id));
     striker_mat = my_striker_mat;
-    _sfx.slide_mats(Pieces::striker(striker_now).spec.material,
-                    Pieces::coin_set(coin_look('w').first).material);
+    _sfx.slide_mats(Timbre::striker(striker_now), Timbre::coin(coin_look('w').first, "w"));
     _start_shot(best->x, best->aim, best->power, best->precise);
 }
 
@@ -51,7 +51,7 @@ void Game::_end_replay() {
     ear.reset();
     _prev.clear();
     _prev_of = nullptr;
-    sinking.clear();
+    _clear_sinking();
     // The board as the match ended: the striker of the seat on turn, at that seat's last place.
     if (final_s) {
         const auto last = sx_of.find(final_s->turn);

@@ -1,5 +1,5 @@
 // The per-frame step of the match: the striker's glide-in, coins coming back, the running shot, the
-// computer's turn and the player's turn clock.
+// computer's turn and the player's turn clock; then the precision stage's light and the sound.
 #include <cmath>
 
 #include "game/game.h"
@@ -11,6 +11,16 @@ namespace game {
 void Game::frame(double delta) {
     if (!(delta >= 0.0) || !std::isfinite(delta)) return;
     _poses.age_wake(delta, TRAIL_LIFE);
+    _match_frame(delta);
+    precision.step(*this, delta);
+    _frame_sound.step(*this, delta);
+}
+
+void Game::_enter_focus() {
+    precision.enter(*this);
+}
+
+void Game::_match_frame(double delta) {
     _calm(delta);
     const bool rest = still();
     _frame_rate.watch(delta, _display);

@@ -18,11 +18,14 @@
 #include "content/score/points.h"
 #include "game/cpu_planner.h"
 #include "game/frame_rate.h"
+#include "game/frame_sound.h"
 #include "game/game_constants.h"
 #include "game/game_state.h"
 #include "game/hud_views.h"
 #include "game/memory_folder.h"
 #include "game/piece_poses.h"
+#include "game/precision_light.h"
+#include "game/shot_sound.h"
 #include "game/standing.h"
 #include "game_save/best_shot.h"
 #include "game_save/env.h"
@@ -105,6 +108,11 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     void start();
     // One frame of the match: playback, the computer's turn, the turn clock and the animations.
     void frame(double delta);
+    // A completed tap's sound and haptic pulse, by its action's name; locked_venue: the lobby's
+    // carousel rests on a venue not yet unlocked.
+    void tap_feel(std::string_view name, bool locked_venue = false);
+    // The precision stage has just opened under the player's pull.
+    void _enter_focus();
 
     // Match set-up and opponents.
     void _new_table();
@@ -144,10 +152,15 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     void _play(double delta);
     Point _between(int i) const;
     void _spin(double delta);
+    // The drawn simulation's new events: pulses, pocket effects, the dead-centre reward, the lesson.
+    void _hear_and_see();
+    void _lip_lesson();
     void _animate_sinking(double delta);
     // Starts the drop of body i of the running simulation, which has fallen.
     void _start_drop(int i, int id, char kind);
     bool _sinking_settled() const;
+    // Ends every drop at once: the pieces it swapped get their shared material back.
+    void _clear_sinking();
     bool _dead_centre(const CarromEngine::SimEvent& e) const;
     void _reward(int pocket);
     void _resolve();
@@ -295,7 +308,6 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     std::string my_striker_mat = "ivory";
     std::string cpu_striker_mat = "ivory";
     std::string striker_mat = "ivory";
-    std::map<int, double> _slide_k;
 
     // Progress.
     Pieces::ProgressCounters& progress = data.progress;
@@ -334,13 +346,11 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
 
     // Shot playback.
     std::optional<CarromEngine::Sim> sim;
-    std::optional<CarromEngine::Sim> ear;
+    ShotSound ear;  // the look-ahead heard ahead of the picture
     ShotRecord shot;
     double shot_t = 0.0;
     std::vector<CarromEngine::SimEvent> events;
     std::size_t ev_seen = 0;
-    std::vector<CarromEngine::SimEvent> ear_ev;
-    std::size_t ear_seen = 0;
     double settle = 0.0;
     std::map<int, Point> drop_v;
     std::map<int, double> _hang;
@@ -404,8 +414,9 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     void _place(int id, Point at, const table_view::PlaceArgs& args = {});
     table_view::PieceFrame _piece_frame() const;
     void _advance_sim();
-    void _hear();
-    void _hear_and_see();
+    void _hear(double delta);
+    void _preview_sound(char kind, std::string_view id);
+    void _match_frame(double delta);
     void _hang_at(int i, double delta);
     void _take_back_coins(const CarromEngine::ShotOutcome& res, int who);
     void _game_over();
@@ -417,7 +428,6 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     Point _to_screen(Point board) const;
     Point _to_board(Point screen_point) const;
     bool _player_shot() const { return shot.who == seat; }
-    void _lip_lesson();
 
     const platform::Clock& _clock;
     platform::Scheduler& _scheduler;
@@ -439,9 +449,14 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     const Save::Env* _files;
     Display* _display;
     FrameRate _frame_rate;
+    FrameSound _frame_sound;
     Standing _standing{data, *_files};
     PiecePoses _poses{nodes};
 
+  public:
+    PrecisionLight precision;  // the precision stage's fade, spotlight and dimmer
+
+  private:
     Mode _mode = Mode::AIM;
     platform::Job<std::optional<CpuPlan>> _cpu_job;
     platform::TaskScope _tasks;

@@ -34,7 +34,9 @@ Game::Game(GameServices services)
       _memory(services.save_env ? nullptr : std::make_unique<MemoryFolder>(services.clock)),
       _files(services.save_env ? services.save_env : &_memory->env),
       _display(services.display),
-      _frame_rate(services.flags.web) {
+      _frame_rate(services.flags.web),
+      _frame_sound(services.sfx, services.clock),
+      precision(services.sfx, services.fx, services.hud) {
     const std::uint64_t seed = services.seed ? *services.seed : platform_seed();
     // Two streams from one seed, so that the computer's draws never depend on how many names or
     // pitches were drawn before them.

@@ -6,6 +6,7 @@
 #include "content/pieces/mastery.h"
 #include "content/pieces/strikers.h"
 #include "game/game.h"
+#include "sound/timbre.h"
 
 namespace game {
 
@@ -55,8 +56,13 @@ void Game::_load_looks() {
 
 void Game::_prepare_sounds() {
     if (!_sound_on) return;
-    _sfx.prepare({});
-    _sfx.prepare_recipes({});
+    const auto& board = Pieces::board(play_board);
+    const std::string white = coin_look('w').first, black = coin_look('b').first;
+    _sfx.prepare({Timbre::striker(striker_id), Timbre::striker(their_striker()),
+                  Timbre::frame(board.frame, board.id), Timbre::coin(white, "w"), Timbre::coin(black, "b")});
+    _sfx.prepare_recipes({Timbre::striker_recipe(striker_id), Timbre::striker_recipe(their_striker()),
+                          Timbre::coin_recipe(Pieces::DEFAULT_SET, "q"), Timbre::coin_recipe(white, "w"),
+                          Timbre::coin_recipe(black, "b")});
 }
 
 void Game::_striker_for_turn() {
@@ -71,9 +77,7 @@ void Game::_striker_for_turn() {
                                  s->glide ? static_cast<int>(*s->glide) : Pieces::GLIDE_NOW);
     }
     striker_mat = mine ? my_striker_mat : cpu_striker_mat;
-    if (_sound_on)
-        _sfx.slide_mats(Pieces::striker(striker_now).spec.material,
-                        Pieces::coin_set(coin_look('w').first).material);
+    if (_sound_on) _sfx.slide_mats(Timbre::striker(striker_now), Timbre::coin(coin_look('w').first, "w"));
 }
 
 Pieces::StrikerTune Game::tune_of(std::string_view id) const {

@@ -41,7 +41,7 @@ void Game::_new_table() {
     opts.air = true;
     s = CarromEngine::create(seat, way, opts);
     geo = CarromEngine::geo_of(*s);
-    sinking.clear();
+    _clear_sinking();
     appearing.clear();
     returning.clear();
     spinning.clear();

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/pieces/boards.h"
-#include "content/pieces/coin_sets.h"
-#include "content/pieces/strikers.h"
 #include "game/game.h"
 #include "physics/constants.h"
 
@@ -40,7 +37,9 @@ std::array<float, 3> fall_clip(const SinkingPiece& p, Point at, double size, dou
 }
 
 constexpr double HARD_HIT = 640.0;
-constexpr std::size_t HEARD_PER_FRAME = 8;
+// Pulses are spaced, so that a busy break does not buzz on and on.
+constexpr std::int64_t HIT_PULSE_GAP_MS = 90;
+constexpr std::int64_t DROP_PULSE_GAP_MS = 120;
 
 }  // namespace
 
@@ -80,17 +79,7 @@ void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
         _turn();
         return;
     }
-    ear_ev.clear();
-    ear_seen = 0;
-    CarromEngine::ShotOptions ear_opts;
-    ear_opts.events = &ear_ev;
-    ear_opts.force = gear.force;
-    ear = CarromEngine::begin_shot(*s, x, aim, shot_power, ear_opts);
-    SimEvent flick;
-    flick.e = SimEvent::Kind::FLICK;
-    flick.v = 2600.0 * shot_power;
-    flick.power = shot_power;
-    ear_ev.push_back(flick);
+    ear.begin(*s, x, aim, shot_power, gear.force);
     std::vector<Point> pockets;
     for (int p = 0; p < 4; ++p) pockets.push_back({geo.POCKETS[p][0], geo.POCKETS[p][1]});
     _sfx.new_shot(pockets, geo.PR, _timbre());
@@ -108,19 +97,6 @@ void Game::_start_shot(double x, Point aim, double shot_power, bool precise) {
     buzz(8);
 }
 
-sound::ShotMaterials Game::_timbre() {
-    const auto& board = Pieces::board(play_board);
-    const auto& striker = Pieces::striker(striker_now);
-    sound::ShotMaterials m;
-    m.rough = board.mu / 0.06;
-    _slide_k.clear();
-    if (s)
-        for (const auto& c : s->coins) _slide_k[c.id] = 1.0;
-    const double f = striker.spec.mu / 0.06;
-    _slide_k[STRIKER_ID] = f * f;
-    return m;
-}
-
 void Game::_play(double delta) {
     if (!sim) return;
     shot_t += delta;
@@ -129,13 +105,13 @@ void Game::_play(double delta) {
     for (int i = 0; i < sim->size(); ++i) {
         if (sim->gone[i]) continue;
         const double v2 = sim->vx[i] * sim->vx[i] + sim->vy[i] * sim->vy[i];
-        const auto gain = _slide_k.find(sim->ids[i]);
-        const double g = gain == _slide_k.end() ? 1.0 : gain->second;
+        const auto gain = ear.slide_k.find(sim->ids[i]);
+        const double g = gain == ear.slide_k.end() ? 1.0 : gain->second;
         (sim->ids[i] == STRIKER_ID ? striker_sum : coin_sum) += v2 * g;
     }
     _sfx.slide_pieces(std::sqrt(std::clamp(std::sqrt(striker_sum) / 1900.0, 0.0, 1.0)),
                       std::sqrt(std::clamp(std::sqrt(coin_sum) / 1900.0, 0.0, 1.0)));
-    _hear();
+    _hear(delta);
     _advance_sim();
     _hear_and_see();
     for (int i = 0; i < sim->size(); ++i) {
@@ -160,8 +136,10 @@ void Game::_play(double delta) {
         // A replay ends on its own clock and is never resolved again.
         if (replaying && settle > REPLAY_SETTLE_S)
             _end_replay();
-        else if (!replaying && settle > RESOLVE_AFTER)
+        else if (!replaying && settle > RESOLVE_AFTER) {
+            if (shot.told_lip) _save_settings();
             _resolve();
+        }
     }
 }
 
@@ -342,6 +320,17 @@ void Game::_animate_sinking(double delta) {
     }
 }
 
+void Game::_clear_sinking() {
+    _poses.striker_last.reset();
+    _hang.clear();
+    _hang_hole.clear();
+    for (const auto& [id, piece] : sinking) {
+        auto node = nodes.find(id);
+        if (piece.own_material && node != nodes.end()) node->second.own_material = false;
+    }
+    sinking.clear();
+}
+
 bool Game::_sinking_settled() const {
     for (const auto& [id, p] : sinking) {
         if (p.kind == CarromEngine::STRIKER_KIND) return false;
@@ -350,59 +339,43 @@ bool Game::_sinking_settled() const {
     return true;
 }
 
-void Game::_hear() {
-    if (!ear) return;
-    const auto wanted = static_cast<std::int64_t>(std::floor((shot_t + EAR_AHEAD) / CarromEngine::DT));
-    if (wanted > ear->steps && !ear->done) ear->advance(wanted - ear->steps);
-    if (ear_seen >= ear_ev.size()) return;
-    std::vector<const SimEvent*> fresh;
-    for (; ear_seen < ear_ev.size(); ++ear_seen) fresh.push_back(&ear_ev[ear_seen]);
-    // The loudest few, so that a break does not flood the mixer.
-    std::stable_sort(fresh.begin(), fresh.end(),
-                     [](const SimEvent* a, const SimEvent* b) { return a->v > b->v; });
-    if (fresh.size() > HEARD_PER_FRAME) fresh.resize(HEARD_PER_FRAME);
-    for (const SimEvent* e : fresh) {
-        const double in_s = std::max(0.0, e->t - shot_t);
-        _sfx.contact(*e, in_s);
-        if (e->e == SimEvent::Kind::POCKET) _sfx.net(e->v, e->a, e->p, in_s + NET_AFTER);
-    }
-}
-
 void Game::_hear_and_see() {
     const std::int64_t now = _clock.ticks_ms();
     for (; ev_seen < events.size(); ++ev_seen) {
         const SimEvent e = events[ev_seen];
-        if (e.e == SimEvent::Kind::HIT && e.v > HARD_HIT && now - _last_hit_buzz >= 90) {
+        const bool coin = e.a != STRIKER_ID && s && e.a >= 0 && e.a < static_cast<int>(s->coins.size());
+        if (e.e == SimEvent::Kind::HIT && e.v > HARD_HIT && now - _last_hit_buzz > HIT_PULSE_GAP_MS) {
             _last_hit_buzz = now;
             buzz(6);
         } else if (e.e == SimEvent::Kind::POCKET) {
             drop_v[e.a] = {e.vx, e.vy};
-            if (shot.precise && e.a != STRIKER_ID && _dead_centre(e)) _reward(e.p);
+            if (shot.precise && coin && _dead_centre(e)) _reward(e.p);
             if (pocket_fx && e.p >= 0 && e.p < 4) {
                 const Point at = _to_screen({geo.POCKETS[e.p][0], geo.POCKETS[e.p][1]});
-                const bool own = e.a != STRIKER_ID && _player_shot() && !replaying && s &&
-                                 (is_freestyle() ? s->coins[e.a].k != 'q' : s->coins[e.a].k == my_colour());
+                const char kind = coin ? s->coins[e.a].k : CarromEngine::STRIKER_KIND;
+                const bool own = coin && _player_shot() && !replaying &&
+                                 (is_freestyle() || kind == my_colour() || kind == 'q');
                 if (own)
                     _fx.drop(drop_look, at, geo.PR * k);
                 else
-                    _fx.ring(at, {0.953, 0.875, 0.659, 0.55}, geo.PR * k, 1.6 * geo.PR * k);
+                    _fx.ring(at, {1.0, 0.96, 0.88, 0.32}, 0.92 * geo.PR * k, 1.3 * geo.PR * k, 0.42, 3.0);
             }
-            if (now - _last_drop_buzz >= 120) {
+            if (now - _last_drop_buzz > DROP_PULSE_GAP_MS) {
                 _last_drop_buzz = now;
                 buzz(10);
             }
-        } else if (e.e == SimEvent::Kind::LIP && e.a != STRIKER_ID && _player_shot() && !replaying) {
+        } else if (e.e == SimEvent::Kind::LIP && coin && _player_shot() && !replaying) {
             _lip_lesson();
         }
     }
 }
 
+// The lesson's count is saved when the shot ends, not here in the middle of its playback.
 void Game::_lip_lesson() {
     if (shot.told_lip || taught_lip >= 3) return;
     shot.told_lip = true;
     ++taught_lip;
     _hud.toast("Too fast: it rode over the pocket");
-    _save_settings();
 }
 
 bool Game::_dead_centre(const SimEvent& e) const {

@@ -115,10 +115,6 @@ void TableWiring::place_striker() {
     _game._place_pieces();
 }
 
-void TableWiring::sound(std::string_view kind, double db, double pitch, double gap_ms) {
-    _game._sfx.play(kind, db, pitch, static_cast<int>(gap_ms));
-}
-
 void TableWiring::ring(render::Vec2 at, render::Color c, double from_r, double to_r, double secs,
                        double width) {
     _game._fx.ring({at.x, at.y}, {c.r, c.g, c.b, c.a}, from_r, to_r, secs, width);
@@ -142,14 +138,41 @@ void TableWiring::frame(double delta) {
     if (_warm_left >= 0 && (_warm_left -= delta) < 0) _view->end_warm_up();
     if (_opening && !_opening->gone()) _opening->step(delta, _game.animated);
     _end_opening();
-    _input.step(delta);
+    if (_input.step(delta) && _game.screen_name == "play") _game._enter_focus();
     _game.frame(delta);
     _setup_life();
     _hud.step(delta);
     _count_frames(delta);
+    _light_table();
     if (_game.calm != _calm) _view->set_calm(_calm = _game.calm);
     _fill_overlays(delta);
     sync();
+}
+
+// The precision stage's spotlight as the game computed it, into the spotlight's material.
+void TableWiring::_light_table() {
+    const Spotlight& l = _game.precision.spot;
+    if (!l.visible && !_spot_shown) return;
+    _spot_shown = l.visible;
+    render::Material& m = *_view->spot_material();
+    m.set("s0", l.s0);
+    m.set("s1", l.s1);
+    m.set("c0", l.c0);
+    m.set("c1", l.c1);
+    m.set("pk", l.pk);
+    for (const auto& [name, v] : {std::pair{"w_striker", l.w_striker},
+                                  {"w_coin", l.w_coin},
+                                  {"pool_coin", l.pool_coin},
+                                  {"pool_pocket", l.pool_pocket},
+                                  {"strength", l.strength},
+                                  {"reveal", l.reveal},
+                                  {"soft", l.soft},
+                                  {"breath", l.breath}})
+        m.set(name, v);
+    m.set("has_coin", l.has_coin);
+    m.set("has_path", l.has_path);
+    m.set("has_pocket", l.has_pocket);
+    _view->set_spotlight(l.visible ? l.dim : 0.0);
 }
 
 void TableWiring::sync() {

@@ -75,7 +75,9 @@ class TableWiring final : public table_view::TableHost {
     // The back key reaches the game's back button.
     void back() override { _game.hud_views.back(false); }
     void buzz(int ms) override { _game.buzz(ms); }
-    void sound(std::string_view kind, double db, double pitch, double gap_ms) override;
+    void sound(std::string_view kind, double db, double pitch, double gap_ms) override {
+        _game._sfx.play(kind, db, pitch, static_cast<int>(gap_ms));
+    }
     void ring(render::Vec2 at, render::Color colour, double from_r, double to_r, double secs,
               double width) override;
     void coached_shot() override;
@@ -94,6 +96,7 @@ class TableWiring final : public table_view::TableHost {
     void _setup_life();
     const Pieces::AuraRecord& _ring_aura() const;
     void _count_frames(double delta);
+    void _light_table();
 
     Game& _game;
     hud::HudFrame& _hud;
@@ -120,6 +123,7 @@ class TableWiring final : public table_view::TableHost {
     // What the venue's life was last set up for: the scene and whether the table showed.
     int _life_scene = -1;
     bool _life_table = false;
+    bool _spot_shown = false;  // the spotlight showed at the last frame
 };
 
 }  // namespace game

@@ -285,7 +285,6 @@ void read_table_into(Reader& r, const Json& j, PhysicsTable& t) {
     }
 }
 
-
 }  // namespace
 
 Json table_json(const PhysicsTable& t) {
@@ -364,7 +363,7 @@ Read<PhysicsTable> read_table(const Json& j) {
         if (CarromEngine::Check c = CarromEngine::check_state(probe); !c) return {std::nullopt, c.why};
         return {t, ""};
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("table could not be read: ") + e.what()};
+        return {std::nullopt, std::string("table could not be read: ") + e.what(), true};
     }
 }
 
@@ -460,7 +459,7 @@ Read<MatchState> read_match_state(const Json& j) {
         if (CarromEngine::Check c = CarromEngine::check_state(s); !c) return {std::nullopt, c.why};
         return {std::move(s), ""};
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("match state could not be read: ") + e.what()};
+        return {std::nullopt, std::string("match state could not be read: ") + e.what(), true};
     }
 }
 

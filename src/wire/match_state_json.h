@@ -26,6 +26,8 @@ template <typename T>
 struct Read {
     std::optional<T> value;
     std::string why;
+    // Refused because the reader itself threw: a fault of the reader, not of the input.
+    bool internal = false;
 
     explicit operator bool() const { return value.has_value(); }
 };

@@ -96,7 +96,7 @@ Read<std::string> snapshot_hash(const Json& g) {
         for (const Row& r : *rows.value) coins.push_back({r.id, r.in, r.x, r.y});
         return {board_hash(coins), ""};
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("snapshot could not be read: ") + e.what()};
+        return {std::nullopt, std::string("snapshot could not be read: ") + e.what(), true};
     }
 }
 
@@ -162,7 +162,7 @@ Read<MatchState> adopt_snapshot(const MatchState& s, const Json& g) {
             return {std::nullopt, "snapshot " + c.why};
         return {std::move(out), ""};
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("snapshot could not be read: ") + e.what()};
+        return {std::nullopt, std::string("snapshot could not be read: ") + e.what(), true};
     }
 }
 

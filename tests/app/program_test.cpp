@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "carrom/match_session.h"
 #include "carrom/options.h"
+#include "carrom/scenes.h"
+#include "platform/audio/wav.h"
+#include "platform/files/posix_file_system.h"
 
 namespace {
 
@@ -64,6 +68,9 @@ TEST(Options, RefuseWhatCannotRun) {
         {"--way"},
         {"--demo", "aura"},  // the galleries are kit, auras and drops
         {"--assets"},
+        {"--audio-out", "a.wav"},  // a window's sound goes to its device
+        {"--headless", "--auto", "--audio-out", "a.wav"},
+        {"--headless", "--audio-out"},
     };
     for (const auto& args : bad) EXPECT_FALSE(app::parse_options(args).options) << args.front();
 }
@@ -88,6 +95,64 @@ TEST(Program, UnknownWayOrLevelIsAnErrorNotAMatch) {
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_EQ(r.out.find("result"), std::string::npos) << args;
     }
+}
+
+// The first onset at or after `from` seconds: a millisecond whose peak is loud and at least three
+// times the loudest of the five before it.
+double onset_after(const audio::Wav& w, double from) {
+    const std::size_t ms = static_cast<std::size_t>(w.rate / 1000);
+    std::vector<int> peak(w.samples.size() / ms, 0);
+    for (std::size_t i = 0; i < peak.size() * ms; ++i)
+        peak[i / ms] = std::max(peak[i / ms], std::abs(int(w.samples[i])));
+    for (std::size_t m = static_cast<std::size_t>(from * 1000.0); m < peak.size(); ++m) {
+        int before = 0;
+        for (std::size_t k = m >= 5 ? m - 5 : 0; k < m; ++k) before = std::max(before, peak[k]);
+        if (peak[m] > 330 && peak[m] > 3 * before) {
+            for (std::size_t i = m * ms; i < (m + 1) * ms; ++i)
+                if (std::abs(int(w.samples[i])) > before) return static_cast<double>(i) / w.rate;
+        }
+    }
+    return -1.0;
+}
+
+TEST(Program, AHeadlessBreakIsRecordedWithItsSoundsOnTheShotsEvents) {
+    const std::string path = std::string(CARROM_BINARY_DIR) + "/tests/app/break.wav";
+    std::remove(path.c_str());
+    // The shot's own sounds only: the screen's and the banners' cues would sit under its first knocks.
+    const std::string sounds = std::string(CARROM_BINARY_DIR) + "/tests/app/shot_sounds";
+    const std::string make = "rm -rf '" + sounds + "' && '" CARROM_SIM_EXE "' sounds '" + sounds +
+                             "' > /dev/null && rm -f '" + sounds + "'/ui_*.wav '" + sounds + "'/st_*.wav";
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    const Ran r = carrom("--headless --scene break --sounds '" + sounds + "' --audio-out '" + path + "'");
+    ASSERT_EQ(r.code, 0) << r.out;
+    files::PosixFileSystem fs;
+    auto bytes = fs.read(path, audio::WAV_MAX_BYTES);
+    ASSERT_TRUE(bytes.ok());
+    const audio::WavResult wav = audio::decode_wav(bytes.value());
+    ASSERT_TRUE(wav.wav) << wav.error;
+    EXPECT_EQ(wav.wav->rate, 48000);
+    EXPECT_GT(wav.wav->frames(), 48000u);
+
+    // The same scene in this process, for the shot's start on the clock and its events.
+    render::Scene scene;
+    app::SessionSetup setup;
+    setup.seed = 1;
+    setup.table.opening = false;
+    double played = 0.0;  // the frames' time line, which the recording follows
+    setup.before_frame = [&](double delta) { played += delta; };
+    platform::ManualClock clock;
+    app::MatchSession session(clock, scene, setup);
+    session.start();
+    ASSERT_TRUE(app::play_scene(session, clock, "break"));
+    const game::Game& g = session.game();
+    const double t0 = played - g.shot_t;
+    ASSERT_GE(g.ear.events().size(), 2u);
+    const double first_hit = g.ear.events()[1].t;
+
+    const double flick = onset_after(*wav.wav, t0 - 0.005);
+    EXPECT_NEAR(flick, t0 + 1.0 / 60.0 + 0.001, 0.002) << "the flick starts in the shot's first frame";
+    EXPECT_NEAR(onset_after(*wav.wav, flick + 0.01), t0 + first_hit + CarromEngine::DT, 0.002)
+        << "the first hit sounds as the picture shows it";
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ TEST(AutoMatch, OneGamePlaysMatchAfterMatchWithoutGrowing) {
     Rig rig;
     Game& g = rig.g();
     g.autoplay = true;
-    rig.wait_for_plans = true;
     // Counters a match may earn exist from the start, so that a first queen is not counted as growth.
     for (const char* key : {"pocketed", "queens", "centres"}) g.progress.set(key, 0);
     g.start();

@@ -2,6 +2,8 @@
 // its planner before the match is replaced or left.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -30,9 +32,10 @@ struct CpuRig {
         g()._turn();
     }
     Game& g() { return rig->g(); }
-    // The worker runs in real time while the manual clock does not: wait for it by the wall clock.
-    void planned(int n = 1) {
-        while (spy.finished < n) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Holds the planner back; the rig then no longer waits for it before each frame.
+    void hold_planner() {
+        spy.hold = true;
+        rig->wait_for_plans = false;
     }
 
     PlanSpy spy;
@@ -40,9 +43,9 @@ struct CpuRig {
 };
 
 TEST(CpuTurn, ThinksAtLeastTheMinimumAndAsLongAsThePlannerNeeds) {
+    // The rig hands the plan back before the next frame: the computer still thinks its minimum.
     CpuRig fast;
     fast.computer_turn();
-    fast.planned();
     fast.rig->run(0.4);
     EXPECT_EQ(fast.g().cpu_step, "think");
     fast.rig->run(0.1);
@@ -50,14 +53,16 @@ TEST(CpuTurn, ThinksAtLeastTheMinimumAndAsLongAsThePlannerNeeds) {
     EXPECT_EQ(fast.g().cpu_task, -1);
 
     CpuRig slow;
-    slow.spy.hold = true;
+    slow.hold_planner();
     slow.computer_turn();
     slow.rig->run(2.0);
     EXPECT_EQ(slow.g().cpu_step, "think");
     EXPECT_NE(slow.g().cpu_task, -1);
-    slow.spy.hold = false;
-    slow.planned();
-    EXPECT_TRUE(slow.rig->run(1.0, 1.0 / 60.0, [&] { return slow.g().cpu_step == "slide"; }));
+    slow.spy.release();
+    slow.g().wait_for_plan();
+    EXPECT_EQ(slow.g().cpu_step, "think") << "the plan is taken by a frame, not by the worker";
+    slow.rig->run(1.0 / 60.0);
+    EXPECT_EQ(slow.g().cpu_step, "slide") << "the first frame after the plan came back";
 }
 
 TEST(CpuTurn, ShownAimSwingsOntoTheLineAndTheShotKeepsThePlanExactly) {
@@ -69,7 +74,6 @@ TEST(CpuTurn, ShownAimSwingsOntoTheLineAndTheShotKeepsThePlanExactly) {
         if (!fired) fired = shot;
     };
     c.computer_turn();
-    c.planned();
     ASSERT_TRUE(c.rig->run(2.0, 1.0 / 240.0, [&] { return c.g().cpu_step == "aim"; }));
     const double swing = std::abs(c.g().cpu_swing) * 180.0 / std::numbers::pi;
     EXPECT_GE(swing, 3.0);
@@ -152,12 +156,19 @@ TEST(CpuTurn, EffortFollowsLevelSkillRankAndFirstGames) {
 TEST(CpuTurn, LeavingOrRestartingWaitsForThePlanner) {
     for (const bool restart : {false, true}) {
         CpuRig c;
-        c.spy.hold = true;
+        c.hold_planner();
         c.computer_turn();
+        // Released once the planner runs and the main thread is about to leave. The pause gives a leave
+        // that does not wait the time to return first; one that waits passes whatever the timing.
+        std::atomic<bool> leaving{false};
         std::thread release([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            c.spy.hold = false;
+            c.spy.wait_until_asked();
+            leaving.wait(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            c.spy.release();
         });
+        leaving.store(true);
+        leaving.notify_all();
         if (restart)
             c.g()._start_game();
         else

@@ -404,7 +404,7 @@ struct Rig {
         double t = 0.0;
         while (t < seconds) {
             if (until && until()) return true;
-            if (wait_for_plans && game->cpu_waits_for_plan()) game->wait_for_plan();
+            if (wait_for_plans) game->wait_for_plan();
             t += dt;
             _elapsed_ms += dt * 1000.0;
             clock.advance(static_cast<std::int64_t>(_elapsed_ms) - clock.ticks_ms());
@@ -413,8 +413,12 @@ struct Rig {
         return until ? until() : true;
     }
 
-    // Lets the worker finish before the manual clock moves on, as the headless match does.
-    bool wait_for_plans = false;
+    // The worker runs in real time and the manual clock does not, so the clock must never run ahead
+    // of a worker: before every frame the rig waits until the computer's planning job has been
+    // handed back, as the headless match does. To the game the planner then always answers within
+    // the frame it was asked in. A test that holds its planner back, to watch the computer wait for
+    // it, turns this off and waits for the job itself (`Game::wait_for_plan`).
+    bool wait_for_plans = true;
     CallLog log;
     RecordingHud hud;
     RecordingHudOnline hud_online;

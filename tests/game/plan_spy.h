@@ -1,9 +1,7 @@
 #pragma once
 // A planner that records what it was asked and can be held back, for the computer-turn tests.
 #include <atomic>
-#include <chrono>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "game/cpu_planner.h"
@@ -22,6 +20,7 @@ struct PlanSpy {
     std::mutex mutex;
     std::vector<PlanAsk> asks;
     std::atomic<bool> hold{false};
+    std::atomic<bool> asked{false};
     std::atomic<int> finished{0};
     CpuPlan answer{500.0, {0.0, -1.0}, 0.6};
     bool use_answer = false;
@@ -33,12 +32,20 @@ struct PlanSpy {
                 std::lock_guard lock(mutex);
                 asks.push_back({seed, effort, skill, force, copy.turn});
             }
-            while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            asked.store(true);
+            asked.notify_all();
+            hold.wait(true);
             std::optional<CpuPlan> plan = use_answer ? answer : engine_plan(copy, seed, effort, skill, force);
             ++finished;
             return plan;
         };
     }
+    void release() {
+        hold.store(false);
+        hold.notify_all();
+    }
+    // Blocks until the planner has been called at least once.
+    void wait_until_asked() { asked.wait(false); }
     PlanAsk last() {
         std::lock_guard lock(mutex);
         return asks.empty() ? PlanAsk{} : asks.back();

@@ -21,7 +21,6 @@ void begin_match(Rig& rig) {
     g.start();
     g.level = "easy";
     g.autoplay = true;
-    rig.wait_for_plans = true;
     g._pick_bot();
     g._start_game();
 }
@@ -174,7 +173,6 @@ TEST(LeavingAMatch, CountsALossOnlyOnceThePlayerHasShotOrAStakeIsOn) {
         g.start();
         g.record.streak = 2;
         g.autoplay = true;
-        rig.wait_for_plans = true;
         g._pick_bot();
         g._start_game(c.staked);
         if (c.shot) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "fixture.h"
 
 TEST(Env, TheDebugSeasonOverrideAndTheJournalIdentity) {
@@ -24,15 +28,48 @@ TEST(Env, TheDebugSeasonOverrideAndTheJournalIdentity) {
     EXPECT_NE(a, b);
 }
 
+// Sets or clears a variable for one test and puts back what the caller had.
+class EnvVar {
+  public:
+    EnvVar(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~EnvVar() {
+        if (_old) {
+            ::setenv(_name, _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+
+  private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
 TEST(Env, TheSystemEnvNamesBothFilesInTheDataFolder) {
-    Save::Env env = Save::system_env("/data/carrom");
-    const char* profile = std::getenv("VM_PROFILE");
-    if (profile == nullptr || *profile == '\0') {
+    {
+        EnvVar profile("VM_PROFILE", nullptr);
+        EnvVar season("VM_SEASON", nullptr);
+        Save::Env env = Save::system_env("/data/carrom");
         EXPECT_EQ(env.settings_path, "/data/carrom/settings.cfg");
         EXPECT_EQ(env.recent_path, "/data/carrom/recent.cfg");
-    }
-    if (std::getenv("VM_SEASON") == nullptr) {
         EXPECT_EQ(env.season(), Score::season_of(env.unix_now()));
+        EXPECT_EQ(env.local_date().size(), 10u);
     }
-    EXPECT_EQ(env.local_date().size(), 10u);
+    EnvVar profile("VM_PROFILE", "qa");
+    EnvVar season("VM_SEASON", "7");
+    Save::Env env = Save::system_env("/data/carrom");
+    EXPECT_EQ(env.settings_path, "/data/carrom/settings-qa.cfg");
+    EXPECT_EQ(env.recent_path, "/data/carrom/recent-qa.cfg");
+#ifdef NDEBUG
+    EXPECT_EQ(env.season(), Score::season_of(env.unix_now())) << "a release build reads the clock only";
+#else
+    EXPECT_EQ(env.season(), 7);
+#endif
 }

@@ -113,17 +113,31 @@ TEST_F(Overlay, NeedleStopsAtTheDialsEdge) {
 }
 
 TEST(AimPalette, InkReadsOnEveryBoard) {
+    // Worked by hand with WCAG 2's luminance from each board's middle surface colour and ink: blends of
+    // 0.12 toward #0B1A18 on a light board, toward white on a dark one, until the contrast is 5.5.
+    const struct {
+        std::string_view board;
+        int blends;
+        render::Color ink;
+        double veil;
+    } cases[] = {
+        {"birch", 0, {0.2275f, 0.1882f, 0.1569f, 1}, 1.0},     // #3A3028 already reads
+        {"club", 2, {0.2436f, 0.2022f, 0.1761f, 1}, 1.0},      // #4D3B33 on #DCA370
+        {"jamdani", 5, {0.4012f, 0.3503f, 0.1645f, 1}, 1.0},   // #B8923A on #F3EDDD
+        {"neon", 0, {0.5255f, 0.9490f, 1.0f, 1}, 0.55},        // #86F2FF on #2C1638
+        {"bengal", 22, {0.9969f, 0.9946f, 0.9852f, 1}, 0.55},  // #F2E8C0 on #3C7260, nearly white
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.board) + ", " + std::to_string(c.blends) + " blends");
+        const AimPalette p = aim_palette(c.board);
+        EXPECT_NEAR(p.ink.r, c.ink.r, 1e-4);
+        EXPECT_NEAR(p.ink.g, c.ink.g, 1e-4);
+        EXPECT_NEAR(p.ink.b, c.ink.b, 1e-4);
+        EXPECT_EQ(p.veil, c.veil);
+    }
     for (const auto& b : Pieces::BOARDS) {
-        SCOPED_TRACE(std::string(b.id));
-        const AimPalette p = aim_palette(b.id);
         const render::Color surf = *render::Color::from_hex(b.colours.surf[1]);
-        const bool light = lum(surf) > 0.2325;
-        // Either the contrast is reached or the 24 blends ran out.
-        render::Color c = render::Color::from_hex(b.colours.ink).value_or(render::BLACK);
-        const render::Color to = light ? *render::Color::from_hex("#0B1A18") : render::WHITE;
-        for (int i = 0; i < 24 && contrast(c, surf) < 5.5; ++i) c = mix(c, to, 0.12);
-        EXPECT_EQ(p.ink, c);
-        EXPECT_EQ(p.veil, light ? 1.0 : 0.55);
+        EXPECT_GE(contrast(aim_palette(b.id).ink, surf), 5.5) << b.id;
     }
     EXPECT_NEAR(contrast(render::WHITE, render::BLACK), 21.0, 1e-9);
     EXPECT_EQ(toward(render::WHITE, render::BLACK, 2, render::BLACK), render::WHITE)

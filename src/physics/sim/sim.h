@@ -13,6 +13,7 @@
 #include "physics/input_check.h"
 #include "physics/match_state.h"
 #include "physics/physics_table.h"
+#include "physics/sim/body_grid.h"
 
 namespace CarromEngine {
 
@@ -134,6 +135,7 @@ class Sim {
     std::int64_t max_steps = 0;
     bool done = false;
     std::int64_t hits = 0;
+    std::int64_t pair_tests = 0;  // overlap tests the pair passes made, for the benchmarks
     std::vector<PocketedPiece> fell;
     std::vector<SimEvent>* events = nullptr;
     SimFrames frames;
@@ -148,10 +150,71 @@ class Sim {
     int size() const { return static_cast<int>(ids.size()); }
 
   private:
+    friend Sim start_sim(std::span<const BoardCoin> coins, Point start, Point aim, double power,
+                         const SimSetup& opts);
+
     bool _moving = false;
+    // The step's own bookkeeping, rebuilt from the public arrays at every call of advance so that
+    // callers may set those between calls. Sets of bodies are bits in words of 64.
+    std::vector<std::uint64_t> _live;      // not gone
+    std::vector<std::uint64_t> _movers;    // live, with vx or vy not 0
+    std::vector<std::uint64_t> _spinners;  // live, with w not 0, in real mode
+    int _n_live = 0, _n_movers = 0;        // as the last body pass left them
+    // Each body's constants for the body pass, side by side.
+    struct Own {
+        double dec, drag, spin_dt, ew;  // spin_dt: the spin it loses in a step
+    };
+    std::vector<Own> _own;
+    // The pair pass's grid, for boards of up to 64 bodies: each body's cell (-1 for none), and per
+    // cell the bodies in its column or either next to it, and in its row or either next to it, with
+    // an empty entry at either end.
+    BodyGrid _grid;
+    std::vector<std::int32_t> _cx, _cy;
+    std::vector<std::uint64_t> _columns, _rows;
+    std::vector<std::uint64_t> _wild;  // the bodies without a cell
+    // No pocket test of any model reaches further than _pocket_reach from a centre along either axis.
+    // Per column of cells, a bit for each row whose cell lies within that reach of a pocket or holds
+    // centres beyond a rail line.
+    double _pocket_reach = 0.0;
+    std::vector<std::uint64_t> _edge_cells;
 
     void _step();
-    void _move_body(int i);
+    void _book();
+    template <bool EXACT, bool REAL, bool AIR>
+    bool _body_pass();
+    // What a body's step did, in order: it stopped; fell where it stopped; moved; moved and surely
+    // still moves; moved and fell.
+    enum class Moved : std::uint8_t { STOPPED, STOPPED_DROPPED, MOVED, MOVING, DROPPED };
+    template <bool EXACT, bool REAL, bool AIR>
+    Moved _move_body(int i, double vxi, double vyi, double sp2);
+    template <bool EXACT>
+    bool _edge_step(int i, double ns, double& nx, double& ny, double& nvx, double& nvy);
+    void _pair_pass();
+    void _pair_pass_plain();
+    struct GridView;
+    GridView _grid_view() const;
+    [[gnu::noinline]] bool _pair_row(int a, std::uint64_t todo);
+    [[gnu::noinline]] void _resolve(int a, int c);
+    bool _moves(int i) const;
+    void _mark(int i);
+    // Body i's cell from its present centre, or (cx, cy); inline, as the body pass calls it for
+    // every move.
+    void _place(int i) { _place(i, _grid.cell(x[i]), _grid.cell(y[i])); }
+    void _place(int i, int cx, int cy) {
+        if (cx < 0 || cy < 0) cx = cy = -1;
+        _move_to(i, cx, cy);
+    }
+    // The same for a cell (cx, cy) with both -1 or neither.
+    void _move_to(int i, int cx, int cy) {
+        if (cx == _cx[i] && cy == _cy[i]) return;
+        _file(i, false);
+        _cx[i] = cx;
+        _cy[i] = cy;
+        _file(i, true);
+    }
+    [[gnu::noinline]] void _file(int i, bool in);
+    bool _near_pocket(double px, double py) const;
+    bool _plain_cell(int cx, int cy) const;
     void _rails(int i, double& nx, double& ny, double& nvx, double& nvy, double ew, double es, bool caught);
     void _rail(int i, double rx, double ry, double& nx, double& ny, double& nvx, double& nvy, double ew,
                double es, bool caught);

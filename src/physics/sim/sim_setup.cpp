@@ -106,6 +106,14 @@ Sim start_sim(std::span<const BoardCoin> coins, Point start, Point aim, double p
         fill(*v, n, 0.0);
     }
     fill(s.gone, n, std::uint8_t{0});
+    // Sized here, so that the step allocates nothing.
+    const std::size_t words = (n + 63) / 64;
+    for (auto* v : {&s._live, &s._movers, &s._spinners, &s._wild}) v->resize(words);
+    s._own.resize(n);
+    fill(s._cx, n, -1);
+    fill(s._cy, n, -1);
+    // Room for the finest grid, so that no call of advance allocates.
+    for (auto* v : {&s._columns, &s._rows, &s._edge_cells}) v->reserve(BodyGrid::MAX_CELLS + 2);
     fill(s.hole, n, 0);
     fill(s.ws, n, 0);
 

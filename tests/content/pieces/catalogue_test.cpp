@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <set>
@@ -69,10 +70,11 @@ TEST(Catalogues, StrikerIdSetsAgreeAcrossTables) {
 TEST(Catalogues, EveryVenueBoardAndFactsExist) {
     for (const auto& v : VENUES) {
         EXPECT_EQ(board(v.board).id, v.board) << v.id;
-        EXPECT_EQ(venue_facts(v.id)[0], std::find_if(VENUE_FACTS.begin(), VENUE_FACTS.end(), [&](auto& f) {
-                                            return f.venue == v.id;
-                                        })->facts[0]);
+        for (std::string_view fact : venue_facts(v.id)) EXPECT_FALSE(fact.empty()) << v.id;
     }
+    EXPECT_EQ(venue_facts("tea")[0], "Sylhet is the heart of Bangladesh's tea country.");
+    EXPECT_EQ(venue_facts("nope")[0], "Carrom is played on a square board with a pocket in each corner.")
+        << "an unknown venue reads the lagoon's, which are about the game";
     EXPECT_EQ(venue_board("dubai"), "desert");
     EXPECT_EQ(venue_board("pattaya"), "neon");
     EXPECT_TRUE(board("desert").earn.empty());
@@ -102,13 +104,20 @@ TEST(Catalogues, OnlyTheDefaultSetCarriesAQueen) {
 }
 
 TEST(Catalogues, PatternColoursRepeatToFillFour) {
-    const DiscLook& aurora = striker("aurora").look;
-    const DiscLook& reef = striker("reef").look;
-    const DiscLook& ivory = striker("ivory").look;
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(t_colour(aurora, i), "#C8FFE8");
-        EXPECT_EQ(t_colour(reef, i), reef.t[i]);
-        EXPECT_EQ(t_colour(ivory, i), "#FFFFFF");
+    DiscLook two;
+    two.t = {"#111111", "#222222"};
+    two.t_n = 2;
+    const struct {
+        const DiscLook& look;
+        std::array<std::string_view, 4> shown;
+    } cases[] = {
+        {striker("aurora").look, {"#C8FFE8", "#C8FFE8", "#C8FFE8", "#C8FFE8"}},
+        {striker("reef").look, {"#2FA58A", "#FFF1C4", "#5FD0B8", "#E8B54A"}},
+        {striker("ivory").look, {"#FFFFFF", "#FFFFFF", "#FFFFFF", "#FFFFFF"}},
+        {two, {"#111111", "#222222", "#111111", "#222222"}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(t_colour(c.look, i), c.shown[i]) << i;
     }
 }
 

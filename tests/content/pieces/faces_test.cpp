@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "content/pieces/faces.h"
+#include "platform/numeric/stable_hash.h"
 
 namespace {
 
@@ -20,12 +21,9 @@ TEST(Faces, IdOf) {
         PlayerFace player;
         std::string_view face;
     } cases[] = {
-        {{"sam", std::nullopt, std::nullopt}, "sam"},
-        {{"none", "Nadia", std::nullopt}, "none"},
-        {{"coral", "A player", std::nullopt}, "mei"},
-        {{"coral", "Nadia", std::nullopt}, for_name("Nadia")},
-        {{std::nullopt, std::nullopt, std::nullopt}, for_name("")},
-        {{"unknown", "Rafi", "ref9"}, for_name("Rafi", "ref9")},
+        {{"sam", std::nullopt, std::nullopt}, "sam"},          {{"none", "Nadia", std::nullopt}, "none"},
+        {{"coral", "A player", std::nullopt}, "mei"},          {{"coral", "Nadia", std::nullopt}, "amira"},
+        {{std::nullopt, std::nullopt, std::nullopt}, "rayan"}, {{"unknown", "Rafi", "ref9"}, "kofi"},
     };
     for (const auto& c : cases) EXPECT_EQ(id_of(c.player), c.face);
     EXPECT_TRUE(in(WOMEN, id_of({"coral", "Nadia", std::nullopt})));
@@ -38,7 +36,22 @@ TEST(Faces, ForNameKeepsToThePoolAndIsStable) {
     }
     for (std::string_view name : HER) EXPECT_TRUE(in(WOMEN, for_name(name, "7"))) << name;
     EXPECT_TRUE(in(PEOPLE, for_name("Zed")));
-    EXPECT_EQ(for_name("Kenji", "3"), for_name("Kenji", "3"));
+    // Fixed across builds: FNV-1a's published values.
+    EXPECT_EQ(platform::stable_hash32(""), 2166136261u);
+    EXPECT_EQ(platform::stable_hash32("a"), 0xe40c292cu);
+}
+
+// Worked out by hand from 32-bit FNV-1a of the name followed by the salt, modulo the pool's size. The
+// salt-first order would give omar, omar and mei for the last three.
+TEST(Faces, ForNameGivesTheWorkedFaces) {
+    const struct {
+        std::string_view name, salt, face;
+    } cases[] = {
+        {"Kenji", "", "arjun"}, {"Kenji", "3", "sam"},    {"Zed", "", "sofia"},      {"", "", "rayan"},
+        {"Kenji", "12", "sam"}, {"Rafi", "ref9", "kofi"}, {"Mei Ling", "7", "zara"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(for_name(c.name, c.salt), c.face) << c.name << " " << c.salt;
+    EXPECT_EQ(platform::stable_hash32("Kenji3"), 0xac35b639u);
 }
 
 TEST(Faces, NamesAreDisjointAndOldAvatarsMapToFaces) {

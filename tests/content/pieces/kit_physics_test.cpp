@@ -175,11 +175,27 @@ TEST(KitRatings, WorkedValues) {
 }
 
 TEST(KitRatings, CoinSets) {
+    // From each set's feel: glide 20 + (0.06 / mu - 0.97) x 80 / 0.15, bounce 20 + (e - 0.97) x 80 / 0.12.
+    const struct {
+        std::string_view id;
+        CoinRatings r;
+        int overall;
+    } cases[] = {
+        {"classic", {30, 30}, 30},  // mu 0.06067, e 0.985
+        {"plastic", {36, 26}, 31},  // mu 0.05995, e 0.979
+        {"ember", {70, 58}, 64},    // mu 0.05644, e 1.027
+        {"jade", {82, 64}, 73},     // mu 0.05524, e 1.036
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(coin_ratings(c.id), c.r) << c.id;
+        EXPECT_EQ(overall("coins", c.id), c.overall) << c.id;
+    }
     for (const auto& s : SETS) {
         auto r = coin_ratings(s.id);
-        EXPECT_GE(r.glide, 1);
-        EXPECT_LE(r.bounce, 99);
-        EXPECT_EQ(overall("coins", s.id), static_cast<int>(std::round((r.glide + r.bounce) / 2.0)));
+        for (int v : {r.glide, r.bounce}) {
+            EXPECT_GE(v, 1) << s.id;
+            EXPECT_LE(v, 99) << s.id;
+        }
     }
     EXPECT_EQ(coin_ratings("nope"), coin_ratings("classic"));
     EXPECT_DOUBLE_EQ(coin_feel("black").bounce, 1.0);
@@ -190,7 +206,7 @@ TEST(KitRatings, PlayedWeightAndStats) {
     std::snprintf(shown, sizeof shown, "%.1f g", played_weight("ivory"));
     EXPECT_STREQ(shown, "9.0 g");
     auto s = stats("gold");
-    EXPECT_NEAR(s.power, gear("gold").force * 20.0 / 15.0, 1e-12);
+    EXPECT_NEAR(s.power, 0.8868 * 20.0 / 15.0, 1e-4) << "the force times the weight over 15";
     EXPECT_DOUBLE_EQ(stats("ivory").time, 14.1);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -126,14 +125,14 @@ TEST(Tune, RepairLevelsTiesInStatOrder) {
     EXPECT_TRUE(tune_ok("crystal", {-3, -4, 7}, 12));
 }
 
-TEST(Tune, HostileTunesReturnAtOnce) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 1000; ++i) {
-        tune_fit("ivory", {-9e18, -9e18, -9e18}, INT64_MAX);
-        tune_fit("gold", {-1e300, 1e300, -1e300}, 12);
-        tune_ok("gold", {1e300, -1e300, 0}, INT64_MAX);
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+// Tunes far past any level are cut to the notch floor and levelled up in whole rounds: a repair one
+// notch at a time would never return from these.
+TEST(Tune, HostileTunesAreRepairedInWholeRounds) {
+    EXPECT_EQ(tune_fit("ivory", {-9e18, -9e18, -9e18}, INT64_MAX), (StrikerTune{0, 0, 0}));
+    // gold's path opens power 5, aim 3 and time 4 notches by level 12: aim is cut to 3, and the
+    // other two share the 2e12 - 3 notches that the floor left to level up, the first taking the odd one.
+    EXPECT_EQ(tune_fit("gold", {-1e300, 1e300, -1e300}, 12), (StrikerTune{-1, 3, -2}));
+    EXPECT_FALSE(tune_ok("gold", {1e300, -1e300, 0}, INT64_MAX));
 }
 
 TEST(Tune, EveryValidTuneKeepsPointsInRange) {

@@ -99,7 +99,12 @@ TEST(ProgressCounters, BracketsInsideStringsDoNotCountAsNesting) {
 TEST(ProgressCounters, WritesInvalidUtf8WithoutThrowing) {
     ProgressCounters c;
     c.owned["striker:\xff"] = "day";
-    EXPECT_TRUE(Pieces::read_counters(Pieces::write_counters(c)).counters);
+    c.set("games", 3);
+    auto back = Pieces::read_counters(Pieces::write_counters(c));
+    ASSERT_TRUE(back.counters) << back.error;
+    // The stray byte comes back as U+FFFD; the rest as it was.
+    EXPECT_EQ(back.counters->owned, (Pieces::OwnedItems{{"striker:\xEF\xBF\xBD", "day"}}));
+    EXPECT_EQ(back.counters->get("games"), 3);
 }
 
 }  // namespace
@@ -113,6 +118,8 @@ TEST(ProgressCounters, ReadsAFileOfManyKeys) {
     auto r = Pieces::read_counters(text);
     ASSERT_TRUE(r.counters);
     EXPECT_EQ(r.counters->get("games"), 2);
+    EXPECT_EQ(r.counters->get("k199999"), 1);
+    EXPECT_EQ(r.counters->counts.size(), 200001u);
 }
 
 }  // namespace

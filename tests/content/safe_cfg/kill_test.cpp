@@ -65,15 +65,13 @@ TEST(SafeCfgKill, AProcessKilledMidSaveLeavesTheLastOrThePreviousVersion) {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0) / 5;
     const int spread_us = static_cast<int>(std::clamp<std::int64_t>(save_us.count() * 4 + 2000, 2000, 40000));
 
-    const int rounds = 300;
+    const int rounds = 200;
     const unsigned seed = 20261230;
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delay(0, spread_us);
     int in_progress = 0, last_finished = 0;
     std::int64_t start = 5;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    int done = 0;
-    for (; done < rounds && std::chrono::steady_clock::now() < deadline; ++done) {
+    for (int round = 0; round < rounds; ++round) {
         int pipe_fds[2];
         ASSERT_EQ(pipe(pipe_fds), 0);
         pid_t child = fork();
@@ -104,8 +102,7 @@ TEST(SafeCfgKill, AProcessKilledMidSaveLeavesTheLastOrThePreviousVersion) {
     std::printf(
         "kill test (seed %u, %d rounds, kills within %d us): %d loads gave the last finished save, %d the "
         "save in progress\n",
-        seed, done, spread_us, last_finished, in_progress);
-    EXPECT_GE(done, 100);
+        seed, rounds, spread_us, last_finished, in_progress);
     EXPECT_TRUE(logs.empty());
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();

@@ -92,14 +92,23 @@ TEST(Balances, EveryWonMedalPaysItsGradeOnce) {
                              {"points", 70000},
                              {"s:1", 7000},
                              {"sz:3", 5}});
-    std::int64_t medals = 0;
-    for (const Score::MedalRow& row : Score::MEDALS) {
-        if (Score::medal_won(row, c, 4)) medals += Score::MEDAL_ORBELS[row.grade];
-    }
-    EXPECT_TRUE(Score::medal_won(Score::MEDALS[4], c, 4));   // Collector
-    EXPECT_TRUE(Score::medal_won(Score::MEDALS[36], c, 4));  // Level 50
-    EXPECT_TRUE(Score::medal_won(Score::MEDALS[39], c, 4));  // Mythic season
-    EXPECT_EQ(Score::orbels(c, 4), 7000 + medals + 100 + 500);
+    // The medal table by hand (level 52; season 1 Legendary, season 3 Mythic; the play earns more than
+    // 55 pieces, so all three collection medals):
+    //   grade 0, 5 each:   First win, First queen, First game, Three ways, Your look, Double      30
+    //   grade 1, 15 each:  Ten wins, On a run, Collector, Change of scene, Seasoned, Level 10,
+    //                      Regular, Hot hand, Double act                                         135
+    //   grade 2, 40 each:  Fifty wins, Hard won, Queen's hand, Centurion, Level 25, Toughened,
+    //                      Sharpshooter                                                          280
+    //   grade 3, 100 each: Dead centre, Unbroken, Level 50, Legendary season, Veteran, Curator,
+    //                      A hundred wins                                                        700
+    //   grade 4, 250 each: Perfect aim, Mythic season, Complete                                  750
+    constexpr std::int64_t MEDALS = 30 + 135 + 280 + 700 + 750;
+    EXPECT_GE(Score::medal_value("collected", c, 4), 55);
+    EXPECT_TRUE(Score::medal_won(Score::MEDALS[36], c, 4));   // Level 50
+    EXPECT_FALSE(Score::medal_won(Score::MEDALS[37], c, 4));  // Level 100
+    EXPECT_TRUE(Score::medal_won(Score::MEDALS[39], c, 4));   // Mythic season
+    // 7000 from points; the seasons pay half of Legendary's 200 for season 1, and Mythic's 500.
+    EXPECT_EQ(Score::orbels(c, 4), 7000 + MEDALS + 100 + 500);
 }
 
 TEST(BalanceCache, AnswersFromTheCacheUntilTheRevisionMoves) {

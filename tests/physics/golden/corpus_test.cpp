@@ -35,12 +35,16 @@ TEST(GoldenCorpus, EveryShotHasTheCommittedBits) {
     const std::string hash = golden::corpus_hash(shots) + "\n";
 
     const std::string want_lines = golden::read_text(SHOTS_FILE);
-    if (lines != want_lines) {
+    if (lines == want_lines) {
+        golden::forget_fresh(SHOTS_FILE);
+    } else {
         ADD_FAILURE() << "the corpus's shots differ; first: " << first_difference(want_lines, lines) << "\n"
                       << golden::write_fresh(SHOTS_FILE, lines);
     }
     const std::string want_hash = golden::read_text(HASH_FILE);
-    if (hash != want_hash) {
+    if (hash == want_hash) {
+        golden::forget_fresh(HASH_FILE);
+    } else {
         ADD_FAILURE() << "corpus hash " << hash << "committed " << want_hash << "\n"
                       << golden::write_fresh(HASH_FILE, hash);
     }

@@ -103,6 +103,10 @@ const Case CASES[] = {
      [](MatchState& s) { clear_all_but(s, {1}); s.coins[QUEEN_ID].in = true; s.queen = {"won", 1}; s.score = {{100, 120}}; },
      {1}, false,
      {"points"}, {9, 9}, {"won", 1}, 0, "over", false, true, {}, {120, 120}},
+    {"FreestyleTieGoesToTheShooterOnSeatOne", "freestyle",
+     [](MatchState& s) { clear_all_but(s, {1}); s.coins[QUEEN_ID].in = true; s.queen = {"won", 0}; s.score = {{120, 100}}; s.turn = 1; },
+     {1}, false,
+     {"points"}, {8, 10}, {"won", 0}, 1, "over", false, true, {}, {120, 120}, 1},
     {"FreestylePendingQueenCoveredByAnyColour", "freestyle", [](MatchState& s) { pend(s, 0); }, {2}, false,
      {"queen-covered", "points"}, {1, 0}, {"won", 0}, 0, "aim", true, false, {}, {60, 0}},
     {"FreestyleQueenAloneWithCoinsLeftIsPending", "freestyle", nullptr, {0}, false,
@@ -124,6 +128,7 @@ TEST_P(Rules, ShotLeavesTheExpectedMatch) {
     MatchState s = open_match(c.way);
     if (c.preset) c.preset(s);
     const std::int64_t n = s.n;
+    const int shooter = s.turn;
 
     const std::optional<ShotOutcome> out = apply(s, c.fell, c.foul);
     ASSERT_TRUE(out);
@@ -149,7 +154,7 @@ TEST_P(Rules, ShotLeavesTheExpectedMatch) {
         EXPECT_EQ(*s.score, c.score);
     }
     ASSERT_TRUE(s.last);
-    EXPECT_EQ(s.last->player, s.seats ? 3 : 0);
+    EXPECT_EQ(s.last->player, shooter);
     EXPECT_EQ(s.last->notes, out->notes);
     EXPECT_EQ(s.last->own, out->own);
     EXPECT_FALSE(s.last->pass);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <chrono>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -78,24 +78,30 @@ TEST(Sha256, AFiftyMegabyteFileHashesOnAWorkerWhileFramesGoOn) {
 
     platform::SystemClock clock;
     platform::Scheduler s(clock);
-    platform::WorkerPool pool(2);
+    // One worker, first held by a job that waits for the main thread: the frames before the release
+    // are known to run while the hash is out.
+    platform::WorkerPool pool(1);
+    std::atomic<bool> go = false;
+    auto busy = pool.submit([&go] {
+        go.wait(false);
+        return 0;
+    });
     auto task = platform::sha256_file_async(pool, s, f.path);
-    int frames = 0;
-    std::int64_t longest = 0;
+    for (int i = 0; i < 3; ++i) s.run_frame();
+    EXPECT_FALSE(task.done()) << "frames go on while the worker hashes";
+    go.store(true);
+    go.notify_all();
+    int frames = 3;
     const std::int64_t began = clock.ticks_ms();
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!task.done() && std::chrono::steady_clock::now() < until) {
-        auto start = clock.ticks_ms();
-        s.run_frame([&] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-        longest = std::max(longest, clock.ticks_ms() - start);
+    while (!task.done()) {
+        s.run_frame();
+        std::this_thread::yield();
         ++frames;
     }
-    const std::int64_t total = clock.ticks_ms() - began;
-    ASSERT_TRUE(task.done());
     EXPECT_EQ(task.take(), expected);
-    EXPECT_GT(frames, 3);  // frames went on while the worker read the file
-    std::printf("hashed 50 MB in %lld ms over %d frames, longest frame %lld ms\n",
-                static_cast<long long>(total), frames, static_cast<long long>(longest));
+    EXPECT_EQ(busy.take(), 0);
+    std::printf("hashed 50 MB in %lld ms over %d frames\n", static_cast<long long>(clock.ticks_ms() - began),
+                frames);
 }
 
 TEST(RandomBytes, GivesTheAskedCountAndDoesNotRepeat) {

@@ -127,16 +127,19 @@ struct Owner {
     }
     Task<int> inner() { co_return co_await reply; }
     Task<void> wait_reply() { seen.push_back(co_await inner()); }
+    // The same wait, noting its reply where the test can still look once the owner is gone.
+    Task<void> wait_reply_into(int& outside) { outside = co_await inner(); }
 };
 
 TEST(TaskScope, DestroyingTheOwnerCancelsItsPendingTasksCleanly) {
     ManualClock clock;
     Scheduler s(clock);
     Completion<int> reply_kept_by_service(s);
+    int got = -1;
     {
         auto owner = std::make_unique<Owner>(s);
         owner->tasks.spawn(owner->wait_timer());
-        owner->tasks.spawn(owner->wait_reply());
+        owner->tasks.spawn(owner->wait_reply_into(got));
         reply_kept_by_service = owner->reply;
         EXPECT_EQ(owner->tasks.pending(), 2u);
         EXPECT_EQ(s.pending_timers(), 1u);
@@ -148,19 +151,22 @@ TEST(TaskScope, DestroyingTheOwnerCancelsItsPendingTasksCleanly) {
     clock.advance(1000);
     s.run_frame();
     s.run_frame();
+    EXPECT_EQ(got, -1);
 }
 
 TEST(TaskScope, AnOwnerDestroyedBetweenResolveAndResumeIsNotResumed) {
     ManualClock clock;
     Scheduler s(clock);
     auto owner = std::make_unique<Owner>(s);
-    owner->tasks.spawn(owner->wait_reply());
+    int got = -1;
+    owner->tasks.spawn(owner->wait_reply_into(got));
     Completion<int> reply = owner->reply;
     s.run_frame([&] {
         reply.resolve(9);  // the resumption is queued for the end of this phase...
         owner.reset();     // ...and the owner dies before it
     });
     s.run_frame();
+    EXPECT_EQ(got, -1) << "a destroyed owner's task was resumed";
 }
 
 TEST(TaskScope, FinishedTasksAreLetGoAndTheRestRunToTheEnd) {

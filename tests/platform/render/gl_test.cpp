@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "carrom/run.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/png_file.h"
+#include "support/picture_compare.h"
 
 namespace {
 
@@ -159,30 +158,16 @@ TEST_F(Gl, ModulateAndVertexColoursReachThePixels) {
     expect_near(at(px, 10, 50), {1, 1, 0.5f, 1}, "colours past 1 saturate with the plain shader");
 }
 
-// The canvas demo against the picture kept in the repository. llvmpipe is deterministic, but
-// compilers may round the geometry a hair differently, so a few off pixels are allowed.
+// The canvas demo against the picture kept in the repository.
 TEST(Golden, CanvasDemoMatchesTheStoredPicture) {
     const std::string out = CARROM_BINARY_DIR "/demo_canvas.png";
-    const std::string golden = CARROM_SOURCE_DIR "/tests/platform/render/golden/demo_canvas.png";
     std::string error;
     ASSERT_NE(headless_window(), nullptr);
     ASSERT_TRUE(app::demo_screenshot(*headless_window(), CARROM_SOURCE_DIR "/shaders", out, &error)) << error;
     const auto got = window::read_png(out);
-    const auto want = window::read_png(golden);
-    ASSERT_TRUE(got);
-    ASSERT_TRUE(want) << "missing " << golden << "; the new picture is " << out;
-    ASSERT_EQ(got->width, want->width);
-    ASSERT_EQ(got->height, want->height);
-    constexpr int TOLERANCE = 16;
-    size_t off = 0;
-    for (size_t i = 0; i < got->rgba.size(); i += 4)
-        for (size_t k = 0; k < 4; ++k)
-            if (std::abs(int(got->rgba[i + k]) - int(want->rgba[i + k])) > TOLERANCE) {
-                ++off;
-                break;
-            }
-    const size_t allowed = size_t(got->width) * size_t(got->height) / 500;
-    EXPECT_LE(off, allowed) << "the demo drew differently; compare " << out << " with " << golden;
+    ASSERT_TRUE(got) << "the demo wrote no picture at " << out;
+    const std::string why = golden::compare_picture(*got, "tests/platform/render/golden/demo_canvas.png");
+    EXPECT_TRUE(why.empty()) << why;
 }
 
 }  // namespace

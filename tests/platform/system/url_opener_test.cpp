@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 namespace {
 
@@ -58,9 +58,14 @@ class SpawnUrlOpenerTest : public ::testing::Test {
         ::chmod(handler.c_str(), 0755);
     }
     void TearDown() override { fs::remove_all(dir); }
-    std::string wait_for_output() {
-        for (int i = 0; i < 500 && !fs::exists(out); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The handlers are this program's children: wait for them to exit, not for a time to pass.
+    static void wait_for_handlers() {
+        while (::waitpid(-1, nullptr, 0) > 0) {
+        }
+    }
+    // True when no handler was started (or is left unreaped).
+    static bool no_handler_started() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
+    std::string output() const {
         std::ifstream in(out);
         return {std::istreambuf_iterator<char>(in), {}};
     }
@@ -70,16 +75,19 @@ TEST_F(SpawnUrlOpenerTest, TheAddressReachesTheHandlerAsOneLiteralArgument) {
     platform::SpawnUrlOpener opener(handler.string());
     const std::string url = "https://example.com/?q=$(touch%20x)&a=`id`;echo|cat'\"";
     ASSERT_TRUE(opener.open(url));
-    EXPECT_EQ(wait_for_output(), url + "\n");
+    wait_for_handlers();
+    EXPECT_EQ(output(), url + "\n");
 }
 
 TEST_F(SpawnUrlOpenerTest, RefusedAddressesAndMissingHandlersStartNothing) {
+    wait_for_handlers();
     platform::SpawnUrlOpener opener(handler.string());
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(fs::exists(out));
+    EXPECT_TRUE(no_handler_started());
     platform::SpawnUrlOpener missing((dir / "no-such-handler").string());
     EXPECT_FALSE(missing.open("https://example.com"));
+    EXPECT_TRUE(no_handler_started());
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
 #include <thread>
 
@@ -22,9 +21,11 @@ struct Result {
     std::thread::id worker;
 };
 
-Task<void> plan(WorkerPool& pool, Scheduler& s, int input, std::vector<std::string>& log) {
-    Result r = co_await pool.run(s, [input] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+// The job waits for the main thread's word, so the frames before it are known to run while it does.
+Task<void> plan(WorkerPool& pool, Scheduler& s, int input, std::atomic<bool>& go,
+                std::vector<std::string>& log) {
+    Result r = co_await pool.run(s, [input, &go] {
+        go.wait(false);
         return Result{input * 2, std::this_thread::get_id()};
     });
     log.push_back(std::to_string(r.value));
@@ -37,16 +38,17 @@ TEST(WorkerPool, AnAwaitedJobResumesItsTaskOnTheMainThreadWithTheValue) {
     Scheduler s(clock);
     WorkerPool pool(2);
     std::vector<std::string> log;
-    Task<void> t = plan(pool, s, 21, log);
-    int frames = 0;
-    while (!t.done() && frames < 2000) {
+    std::atomic<bool> go = false;
+    Task<void> t = plan(pool, s, 21, go, log);
+    for (int i = 0; i < 3; ++i) s.run_frame();
+    EXPECT_FALSE(t.done()) << "frames go on while the worker runs";
+    go.store(true);
+    go.notify_all();
+    while (!t.done()) {
         s.run_frame();
-        ++frames;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::yield();
     }
-    ASSERT_TRUE(t.done());
     EXPECT_EQ(log, (std::vector<std::string>{"42"}));
-    EXPECT_GT(frames, 1);  // frames went on while the worker ran
 }
 
 TEST(WorkerPool, SubmittedJobsArePolledOrWaitedFor) {
@@ -69,8 +71,9 @@ TEST(WorkerPool, ACancelledAwaitStopsTheJobAndResumesNothing) {
     bool resumed = false;
     auto waiter = [&]() -> Task<void> {
         co_await pool.run(s, [&](std::stop_token stop) {
-            started = true;
-            while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            started.store(true);
+            started.notify_all();
+            while (!stop.stop_requested()) std::this_thread::yield();
             saw_stop = true;
             return 0;
         });
@@ -79,13 +82,13 @@ TEST(WorkerPool, ACancelledAwaitStopsTheJobAndResumesNothing) {
     {
         platform::TaskScope scope;
         scope.spawn(waiter());
-        while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        started.wait(false);
     }
-    while (!saw_stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (int i = 0; i < 5; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        s.run_frame();
-    }
+    // One thread takes jobs in order: once the next one has run, the stopped job has returned and
+    // posted its value, and the frame after delivers it to nobody.
+    pool.submit([] { return 0; }).wait();
+    EXPECT_TRUE(saw_stop);
+    s.run_frame();
     EXPECT_FALSE(resumed);
 }
 
@@ -95,11 +98,12 @@ TEST(WorkerPool, JobsStillQueuedWhenThePoolGoesAreDroppedAndWaitersReleased) {
     {
         WorkerPool pool(1);
         blocker = pool.submit([&] {
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            release.wait(false);
             return 1;
         });
         queued = pool.submit([] { return 2; });
-        release = true;
+        release.store(true);
+        release.notify_all();
         // The pool may or may not reach the second job before it goes: both outcomes must be clean.
     }
     queued.wait();

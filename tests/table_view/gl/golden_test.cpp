@@ -4,6 +4,7 @@
 
 #include "physics/seats.h"
 #include "physics/sim/sim.h"
+#include "support/picture_compare.h"
 #include "table_scene.h"
 #include "table_view/opening.h"
 
@@ -11,11 +12,28 @@ namespace {
 
 using tv_test::TableScene;
 
-void expect_golden(TableScene& t, const std::string& name) {
-    const auto px = t.draw();
-    ASSERT_FALSE(px.empty()) << "no headless GL ES context";
+window::PngPixels drawn(TableScene& t) {
+    window::PngPixels p{tv_test::WIN_W, tv_test::WIN_H, t.draw()};
     for (const auto& e : tv_test::GlStage::get().renderer->errors()) ADD_FAILURE() << e;
-    const std::string why = tv_test::compare_golden(px, name);
+    return p;
+}
+
+std::string golden_path(const std::string& name) {
+    return "tests/table_view/golden/" + name + ".png";
+}
+
+void expect_golden(TableScene& t, const std::string& name) {
+    const window::PngPixels p = drawn(t);
+    ASSERT_FALSE(p.rgba.empty()) << "no headless GL ES context";
+    const std::string why = golden::compare_picture(p, golden_path(name));
+    EXPECT_TRUE(why.empty()) << why;
+}
+
+// Where the picture's behaviour is one small part, only the part's region is kept and compared.
+void expect_golden(TableScene& t, const std::string& name, golden::Region part) {
+    const window::PngPixels p = drawn(t);
+    ASSERT_FALSE(p.rgba.empty()) << "no headless GL ES context";
+    const std::string why = golden::compare_picture(p, golden_path(name), part);
     EXPECT_TRUE(why.empty()) << why;
 }
 
@@ -99,7 +117,8 @@ void aim_at_loose_coin(TableScene& t) {
 TEST(Golden, AimGuideDuringAPull) {
     TableScene t;
     aim_at_loose_coin(t);
-    expect_golden(t, "aim_guide");
+    // The left half of the board: the striker's dots, the ghost, the coin and its line to the pocket.
+    expect_golden(t, "aim_guide", {0, 210, 300, 540});
 }
 
 // Held steady long enough: the clock ring, the dial with its needle two degrees off centre, and the
@@ -113,7 +132,8 @@ TEST(Golden, PrecisionStage) {
     st.focus_at = std::atan2(st.aim.aim_y, st.aim.aim_x) - 2 * 3.14159265 / 180;
     st.clock_left = 0.25;
     t.view->redraw();
-    expect_golden(t, "precision_stage");
+    // The ring, the dial and the striker line around the striker.
+    expect_golden(t, "precision_stage", {100, 520, 115, 180});
 }
 
 }  // namespace

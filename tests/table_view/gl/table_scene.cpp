@@ -1,9 +1,6 @@
 #include "table_scene.h"
 
-#include <cstdlib>
-
 #include "content/score/piece_material.h"
-#include "platform/window/png_file.h"
 
 namespace tv_test {
 
@@ -66,29 +63,6 @@ std::vector<uint8_t> TableScene::draw() {
     if (!g.renderer) return {};
     g.renderer->render(scene, WIN_W, WIN_H, g.win->layout().view());
     return g.renderer->read_pixels(WIN_W, WIN_H);
-}
-
-std::string compare_golden(const std::vector<uint8_t>& rgba, const std::string& name) {
-    const std::string out = std::string(CARROM_BINARY_DIR) + "/" + name + ".png";
-    const std::string golden = std::string(CARROM_SOURCE_DIR) + "/tests/table_view/golden/" + name + ".png";
-    if (!window::write_png(out, WIN_W, WIN_H, rgba)) return "cannot write " + out;
-    const auto want = window::read_png(golden);
-    if (!want) return "missing " + golden + "; the new picture is " + out;
-    if (want->width != WIN_W || want->height != WIN_H) return "the stored picture has another size";
-    // llvmpipe draws the same bits each time, but compilers may round geometry a hair differently.
-    constexpr int TOLERANCE = 16;
-    size_t off = 0;
-    for (size_t i = 0; i < rgba.size(); i += 4)
-        for (size_t k = 0; k < 4; ++k)
-            if (std::abs(int(rgba[i + k]) - int(want->rgba[i + k])) > TOLERANCE) {
-                ++off;
-                break;
-            }
-    const size_t allowed = size_t(WIN_W) * WIN_H / 500;
-    if (off > allowed)
-        return std::to_string(off) + " pixels differ (" + std::to_string(allowed) + " allowed); compare " +
-               out + " with " + golden;
-    return {};
 }
 
 }  // namespace tv_test

@@ -40,8 +40,4 @@ struct TableScene {
     std::vector<uint8_t> draw();
 };
 
-// Compares a picture with the stored one (or writes the new picture beside the build when the
-// stored one is missing); empty when they agree within the tolerance, else why not.
-std::string compare_golden(const std::vector<uint8_t>& rgba, const std::string& name);
-
 }  // namespace tv_test

@@ -1,11 +1,9 @@
 // One hash over the per-turn physics table of every striker, board, glide profile and coin side,
 // and the gear of every striker under a few tunes: any change of a value, an operation's order or
 // the compiler's arithmetic changes it. The server builds the same tables and must agree.
-#include "support/fnv64.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,8 @@
 #include "content/pieces/kit_physics.h"
 #include "content/pieces/strikers.h"
 #include "content/pieces/table_fields.h"
+#include "support/fnv64.h"
+#include "support/golden_file.h"
 #include "wire/hex_double.h"
 
 namespace {
@@ -60,18 +60,22 @@ std::string corpus_hash() {
             h.add_text(wire::hx(g.aim));
             h.add_text(std::to_string(g.time));
             StrikerRatings r = ratings(s.id, tune);
-            h.add_text(std::to_string(r.power) + "," + std::to_string(r.aim) + "," + std::to_string(r.time) + "," +
-                  std::to_string(r.glide));
+            h.add_text(std::to_string(r.power) + "," + std::to_string(r.aim) + "," + std::to_string(r.time) +
+                       "," + std::to_string(r.glide));
         }
     }
     return h.hex();
 }
 
 TEST(KitTablesGolden, HashMatchesTheStoredOne) {
-    std::ifstream file(std::string(CARROM_SOURCE_DIR) + "/tests/content/pieces/golden/kit_tables.hash");
-    std::string stored;
-    file >> stored;
-    EXPECT_EQ(corpus_hash(), stored);
+    constexpr const char* FILE = "tests/content/pieces/golden/kit_tables.hash";
+    const std::string hash = corpus_hash() + "\n";
+    const std::string stored = golden::read_text(FILE);
+    if (hash == stored) {
+        golden::forget_fresh(FILE);
+    } else {
+        ADD_FAILURE() << "kit tables hash " << hash << "stored " << stored << golden::write_fresh(FILE, hash);
+    }
 }
 
 }  // namespace

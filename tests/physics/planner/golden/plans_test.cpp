@@ -81,8 +81,11 @@ TEST(GoldenPlans, HashMatchesTheCommittedValue) {
     constexpr const char* FILE = "tests/physics/planner/golden/plans_hash.txt";
     const std::string hash = plans_hash() + "\n";
     const std::string want = golden::read_text(FILE);
-    if (hash != want)
+    if (hash == want) {
+        golden::forget_fresh(FILE);
+    } else {
         ADD_FAILURE() << "plans hash " << hash << "committed " << want << golden::write_fresh(FILE, hash);
+    }
 }
 
 }  // namespace

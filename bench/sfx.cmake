@@ -1,0 +1,1 @@
+carrom_bench(sfx carrom_game)
