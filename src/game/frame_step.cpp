@@ -12,6 +12,7 @@ void Game::frame(double delta) {
     if (!(delta >= 0.0) || !std::isfinite(delta)) return;
     _poses.age_wake(delta, TRAIL_LIFE);
     _match_frame(delta);
+    fades.step(layers, delta);
     precision.step(*this, delta);
     _frame_sound.step(*this, delta);
 }

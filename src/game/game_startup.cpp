@@ -88,6 +88,7 @@ void Game::start() {
         if (layer.name != "venue_target" && layer.name != "venue_backdrop" && layer.name != "venue_life" &&
             layer.name != "effects" && layer.name != "hud" && layer.name != "opening")
             layer.visible = false;
+    _show_table(false, true);
     screen_name = "home";
     _hud.open_screen("home");
     _warm_shaders();

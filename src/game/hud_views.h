@@ -92,7 +92,6 @@ class HudViews final : public hud::HudHost {
 
   private:
     Game& _g;
-    std::int64_t _back_at = -1000000;
 };
 
 }  // namespace game

@@ -94,6 +94,7 @@ class TableWiring final : public table_view::TableHost {
     void _fill_overlays(double delta);
     void _draw_rail(render::CanvasItem& ci) const;
     void _setup_life();
+    void _show_layers();
     const Pieces::AuraRecord& _ring_aura() const;
     void _count_frames(double delta);
     void _light_table();

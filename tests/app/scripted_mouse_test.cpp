@@ -155,10 +155,19 @@ TEST_F(ScriptedMatch, TheComputerAnswersAndThePiecesFollowTheGame) {
 
 namespace {
 
-TEST_F(ScriptedMatch, EscapeReachesTheGamesBackKey) {
+TEST_F(ScriptedMatch, EscapeIsTheGamesBackKey) {
     game::Game& g = session->game();
+    const std::int64_t turn_start = g.turn_start;
     app::mouse(*session, clock, InputEvent::BACK, {0, 0});
-    EXPECT_EQ(session->hud().screen_name(), "play") << "on the table the back key leaves the match alone";
+    EXPECT_EQ(session->hud().screen_name(), "pause") << "back during the aim pauses the match";
+    EXPECT_EQ(g.screen_name, "pause");
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0}, 100);
+    EXPECT_EQ(g.screen_name, "pause") << "a key repeat 100 ms later is the same press";
+    app::advance(*session, clock, 2.0);
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0}, 300);
+    EXPECT_EQ(g.screen_name, "play") << "back on the pause card resumes";
+    EXPECT_GE(g.turn_start - turn_start, 2000) << "the paused time is given back to the turn";
+    EXPECT_EQ(g.record.active.has_value(), true) << "nothing counted the match as left";
     session->hud().open_screen("over");
     app::mouse(*session, clock, InputEvent::BACK, {0, 0}, 300);
     EXPECT_EQ(session->hud().screen_name(), "home") << "the game-over card's back goes home";
