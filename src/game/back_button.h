@@ -16,7 +16,7 @@ class BackButton {
     // a tap is never taken for a repeat.
     void press(bool tap);
 
-    std::int64_t back_at = 0;  // ms of the last press that acted
+    std::int64_t back_at = -1'000'000;  // ms of the last press that acted; none yet
 
   private:
     Game& _g;

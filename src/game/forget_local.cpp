@@ -12,7 +12,6 @@ void remove_set(files::FileSystem& fs, const std::string& path, bool with_file) 
     (void)fs.remove(path + ".bak");
     (void)fs.remove(path + ".new");
 }
-}  // namespace
 
 void forget_progress(Save::SaveData& data) {
     data.mine = {};
@@ -43,6 +42,8 @@ void forget_progress(Save::SaveData& data) {
     data.kit.looks_bought = Save::KitRecord{}.looks_bought;
     data.runs.streak.clear();
 }
+
+}  // namespace
 
 void Game::forget_local() {
     forget_progress(data);

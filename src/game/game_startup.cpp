@@ -154,11 +154,8 @@ Point Game::_to_board(Point q) const {
 }
 
 bool Game::dev_build() const {
-#ifndef NDEBUG
-    return true;
-#else
+    // The platform's flags say it for debug builds too; tests choose it through the flags they pass.
     return _flags.dev;
-#endif
 }
 
 }  // namespace game

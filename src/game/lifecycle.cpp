@@ -29,9 +29,10 @@ void Game::focus_back() {
         _online.claim();
         lifecycle_log.push_back("claim");
     }
-    // The pause card, and the settings card opened from the table, keep the clock stopped until the
+    // The pause card, and the settings card opened over the match, keep the clock stopped until the
     // player goes back to the table from them.
-    const bool held = screen_name == "pause" || (screen_name == "settings" && settings_from == "play");
+    const bool held = screen_name == "pause" ||
+                      (screen_name == "settings" && (settings_from == "play" || settings_from == "pause"));
     if (!held) _unpause_clock();
     if (_updates && now - checked_at > UPDATE_CHECK_GAP_MS) {
         checked_at = now;

@@ -37,7 +37,10 @@ class RecordingHud final : public hud::Hud {
         action = std::move(fn);
         _log->push_back("hud.on_action");
     }
-    bool handle(std::string_view) override { return false; }
+    bool handle(std::string_view name) override {
+        handled.emplace_back(name);
+        return false;
+    }
     bool touch(hud::ScreenPoint, bool) override { return false; }
     void swipe(hud::ScreenPoint) override {}
     void cancel_touch() override {}
@@ -81,6 +84,7 @@ class RecordingHud final : public hud::Hud {
     }
 
     hud::HudHost* game = nullptr;
+    std::vector<std::string> handled;
     hud::PlayLayout play_lay;
     std::vector<std::string> navs;
     std::vector<std::string> too_old_paths;
