@@ -51,7 +51,7 @@ bool MatchLoop::events(const std::vector<window::InputEvent>& events) {
         }
         _changed = true;
     }
-    return true;
+    return !_session.app_control().quit_asked();
 }
 
 MatchLoop::Frame MatchLoop::frame(double delta) {

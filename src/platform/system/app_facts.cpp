@@ -15,7 +15,7 @@ namespace platform {
 #endif
 
 const AppFacts& app_facts() {
-    static const AppFacts facts{"Carrom", CARROM_APP_VERSION, CARROM_APP_CODE};
+    static const AppFacts facts{"Strikora", CARROM_APP_VERSION, CARROM_APP_CODE};
     return facts;
 }
 
