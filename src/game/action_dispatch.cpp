@@ -8,8 +8,10 @@
 #include "content/pieces/strikers.h"
 #include "content/pieces/unlocks.h"
 #include "content/pieces/venues.h"
+#include "content/score/stakes.h"
 #include "game/game.h"
 #include "game/going_home.h"
+#include "hud/kit/numbers.h"
 
 namespace game {
 
@@ -27,36 +29,36 @@ std::span<const ActionDispatch::Row> ActionDispatch::rows() {
     using D = ActionDispatch;
     // The order is the behaviour: a name that two rows could take goes to the first.
     static constexpr Row ROWS[] = {
-    {"way:", nullptr, &D::_way},
-    {"play", nullptr, &D::_play},
-    {"practice:", nullptr, &D::_practice_at},
-    {"practice", nullptr, &D::_practice},
-    {"level:", nullptr, &D::_level},
-    {"rematch", nullptr, &D::_again},
-    {"restart", nullptr, &D::_again},
-    {"leave", nullptr, &D::_leave},
-    {"react:", nullptr, &D::_react},
-    {"pause", nullptr, &D::_pause},
-    {"resume", nullptr, &D::_resume},
-    {"home", nullptr, &D::_home},
-    {"pick:s:", nullptr, &D::_pick_striker},
-    {"pick:c:", nullptr, &D::_pick_coins},
-    {"pick:b:", nullptr, &D::_pick_board},
-    {"pick:v:", nullptr, &D::_pick_venue},
-    {"pick:a:", nullptr, &D::_pick_aura},
-    {"version", nullptr, &D::_version},
-    {"devunlock:", &D::_dev, &D::_dev_unlock},
-    {"devreset", &D::_dev, &D::_dev_reset},
-    {"animated:", nullptr, &D::_animated},
-    {"pocketfx:", nullptr, &D::_pocket_fx},
-    {"skip", nullptr, &D::_skip},
-    {"settings", nullptr, &D::_settings},
-    {"done", nullptr, &D::_done},
-    {"precise:", nullptr, &D::_precise},
-    {"circle:", nullptr, &D::_circle},
-    {"haptics:", nullptr, &D::_haptics},
-    {"sound:", nullptr, &D::_sound},
-};
+        {"way:", nullptr, &D::_way},
+        {"play", nullptr, &D::_play},
+        {"practice:", nullptr, &D::_practice_at},
+        {"practice", nullptr, &D::_practice},
+        {"level:", nullptr, &D::_level},
+        {"rematch", nullptr, &D::_again},
+        {"restart", nullptr, &D::_again},
+        {"leave", nullptr, &D::_leave},
+        {"react:", nullptr, &D::_react},
+        {"pause", nullptr, &D::_pause},
+        {"resume", nullptr, &D::_resume},
+        {"home", nullptr, &D::_home},
+        {"pick:s:", nullptr, &D::_pick_striker},
+        {"pick:c:", nullptr, &D::_pick_coins},
+        {"pick:b:", nullptr, &D::_pick_board},
+        {"pick:v:", nullptr, &D::_pick_venue},
+        {"pick:a:", nullptr, &D::_pick_aura},
+        {"version", nullptr, &D::_version},
+        {"devunlock:", &D::_dev, &D::_dev_unlock},
+        {"devreset", &D::_dev, &D::_dev_reset},
+        {"animated:", nullptr, &D::_animated},
+        {"pocketfx:", nullptr, &D::_pocket_fx},
+        {"skip", nullptr, &D::_skip},
+        {"settings", nullptr, &D::_settings},
+        {"done", nullptr, &D::_done},
+        {"precise:", nullptr, &D::_precise},
+        {"circle:", nullptr, &D::_circle},
+        {"haptics:", nullptr, &D::_haptics},
+        {"sound:", nullptr, &D::_sound},
+    };
     return ROWS;
 }
 
@@ -90,7 +92,18 @@ void ActionDispatch::_way(std::string_view id) {
     _g._hud.redraw();
 }
 
+bool ActionDispatch::_can_stake() {
+    const std::int64_t fee = Bazaar::stake(_g.venue_id);
+    const std::int64_t gold = _g._standing.gold();
+    if (gold >= fee) return true;
+    _g._hud.toast(std::string(Pieces::venue(_g.venue_id).name) + " asks " + hud::num(fee) +
+                  " gold: you have " + hud::num(gold));
+    _g._hud.handle("ui:bazaar-gold");
+    return false;
+}
+
 void ActionDispatch::_play(std::string_view) {
+    if (!_can_stake()) return;
     _g._pick_bot();
     _g._start_game(true);
 }
@@ -118,9 +131,9 @@ void ActionDispatch::_again(std::string_view) {
     const bool for_gold = _g.stake > 0;
     _g._cpu_wait();
     _g._leave_match();
-    if (for_gold && !_g.stake_venue.empty() &&
-        Pieces::unlocked(Pieces::venue(_g.stake_venue), _g.held()))
+    if (for_gold && !_g.stake_venue.empty() && Pieces::unlocked(Pieces::venue(_g.stake_venue), _g.held()))
         _g.venue_id = _g.stake_venue;
+    if (for_gold && !_can_stake()) return;
     if (_g.bot.empty()) _g._pick_bot();
     _g._start_game(for_gold);
 }

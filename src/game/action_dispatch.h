@@ -17,6 +17,10 @@ class ActionDispatch {
     // True when a row took the name.
     bool run(std::string_view name);
 
+    // The venue carousel's choice: only an unlocked venue other than the chosen one is taken.
+    void use_venue(std::string_view id);
+
+  private:
     struct Row {
         std::string_view name;
         bool (ActionDispatch::*when)() const;  // null: always
@@ -24,11 +28,9 @@ class ActionDispatch {
     };
     static std::span<const Row> rows();
 
-    // The venue carousel's choice: only an unlocked venue other than the chosen one is taken.
-    void use_venue(std::string_view id);
-
-  private:
     bool _dev() const;
+    // The player can pay the chosen venue's stake; else says so and opens the gold page.
+    bool _can_stake();
 
     void _way(std::string_view id);
     void _play(std::string_view);

@@ -19,8 +19,8 @@ std::string left_line(std::string_view them, std::int64_t left_rp) {
 
 bool HomeRoad::_in_game() const {
     const std::string& screen = _g.screen_name;
-    return (screen == "play" || screen == "pause" || screen == "settings") && _g._mode != Mode::OVER && _g.s &&
-           _g.s->phase != "over";
+    return (screen == "play" || screen == "pause" || screen == "settings") && _g._mode != Mode::OVER &&
+           _g.s && _g.s->phase != "over";
 }
 
 void HomeRoad::leave() {

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 const CarromEngine::MatchState* HudViews::state() const {
     return _g.state();
 }

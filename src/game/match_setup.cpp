@@ -102,7 +102,8 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     their_aids = 0;
     _new_table();
     for (auto& layer : layers)
-        if (layer.name != "spotlight" && layer.name != "dimmer" && !table_layer(layer.name)) layer.visible = true;
+        if (layer.name != "spotlight" && layer.name != "dimmer" && !table_layer(layer.name))
+            layer.visible = true;
     _show_table(true);
     screen_name = "play";
     _hud.open_screen("play");

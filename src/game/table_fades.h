@@ -11,7 +11,7 @@ namespace game {
 
 // The table's layers in the order they show, bottom up.
 inline constexpr std::array<std::string_view, 6> TABLE_LAYER_NAMES = {"board", "lamp",   "shadows",
-                                                                   "under", "pieces", "over"};
+                                                                      "under", "pieces", "over"};
 
 class TableFades {
   public:

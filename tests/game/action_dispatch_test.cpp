@@ -7,6 +7,7 @@
 
 #include "content/pieces/strikers.h"
 #include "content/pieces/unlocks.h"
+#include "content/score/stakes.h"
 #include "fakes.h"
 
 namespace game::testing {
@@ -39,14 +40,15 @@ TEST(Dispatch, EachNameHasItsEffectAndUnknownOnesNone) {
         {"pocketfx:off", false, [](const Game& g, const Rig&) { return !g.pocket_fx; }},
         {"circle:off", false, [](const Game& g, const Rig&) { return !g.data.settings.show_circle; }},
         {"precise:off", false, [](const Game& g, const Rig&) { return !g.data.settings.precise_stage; }},
-        {"haptics:off", false, [](const Game& g, const Rig& r) { return !g.haptics && r.vibrator.taps.empty(); }},
-        {"way:freestyle", false, [](const Game& g, const Rig&) { return g.way == "freestyle" && g.is_freestyle(); }},
+        {"haptics:off", false,
+         [](const Game& g, const Rig& r) { return !g.haptics && r.vibrator.taps.empty(); }},
+        {"way:freestyle", false,
+         [](const Game& g, const Rig&) { return g.way == "freestyle" && g.is_freestyle(); }},
         {"way:nowhere", false, same, false},
         {"level:hard", false, [](const Game& g, const Rig&) { return g.level == "hard"; }},
         {"level:expert", false, same, false},
         {"practice:expert", false, [](const Game& g, const Rig&) { return g.screen_name == "home"; }, false},
-        {"pick:s:" + locked, true,
-         [](const Game& g, const Rig&) { return g.striker_id == "ivory"; }, false},
+        {"pick:s:" + locked, true, [](const Game& g, const Rig&) { return g.striker_id == "ivory"; }, false},
         {"pick:s:nothing", true, [](const Game& g, const Rig&) { return g.striker_id == "ivory"; }, false},
         {"devunlock:off", false, [](const Game& g, const Rig&) { return g.dev_unlock; }, false},
         {"devunlock:off", true, [](const Game& g, const Rig&) { return !g.dev_unlock; }},
@@ -82,6 +84,29 @@ TEST(Dispatch, AnUnlockedStrikerIsChosenAndTheVenueCarouselTakesOnlyUnlockedVenu
     g.dev_unlock = false;
     g.use_venue("nowhere");
     EXPECT_EQ(g.venue_id, "lagoon");
+}
+
+TEST(Dispatch, PlayStartsAGameForTheVenuesPotOnlyWhenTheGoldPaysItsStake) {
+    struct Case {
+        const char* venue;
+        bool starts;
+    };
+    // 500 gold to begin with.
+    const Case cases[] = {{"lagoon", true}, {"kl", false}};
+    for (const Case& c : cases) {
+        RigOptions o;
+        o.flags.dev = true;
+        Rig rig(o);
+        Game& g = rig.g();
+        g.start();
+        g.venue_id = c.venue;
+        g._on_action("play");
+        EXPECT_EQ(g.screen_name, c.starts ? "play" : "home") << c.venue;
+        EXPECT_EQ(g.stake, c.starts ? Bazaar::stake(c.venue) : 0) << c.venue;
+        if (c.starts) continue;
+        EXPECT_EQ(rig.hud.toasts.back(), "Kuala Lumpur asks 600 gold: you have 500");
+        EXPECT_EQ(rig.hud.handled.back(), "ui:bazaar-gold");
+    }
 }
 
 TEST(Dispatch, FiveQuickTapsOnTheVersionFlipTheFrameCounter) {
@@ -146,7 +171,8 @@ TEST(Dispatch, PauseAndSettingsFromTheTableGiveTheirTimeBackToTheTurn) {
         if (g.screen_name == "pause") g._on_action("resume");
         EXPECT_EQ(g.screen_name, "play") << c.name;
         EXPECT_EQ(rig.hud.screen_t, 9.0) << c.name << ": the table shows without its entrance";
-        EXPECT_NEAR(static_cast<double>(g.turn_start - start), g.turn_ms() + 7000.0, 50.0) << c.name << ": every card and away second";
+        EXPECT_NEAR(static_cast<double>(g.turn_start - start), g.turn_ms() + 7000.0, 50.0)
+            << c.name << ": every card and away second";
         EXPECT_TRUE(g.your_aim()) << c.name;
     }
 }

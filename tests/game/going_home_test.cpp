@@ -30,7 +30,7 @@ void on_the_table(Rig& rig) {
 
 TEST(BackButton, ClosesWhatIsOnTopScreenByScreen) {
     struct Case {
-        const char* screen;  // what the HUD shows
+        const char* screen;       // what the HUD shows
         const char* game_screen;  // the game's screen after back; empty: unchanged
         const char* hud_name;     // the name the HUD was asked to handle; empty: none
     };
@@ -108,7 +108,8 @@ TEST(GoingHome, TheMatchLostToAClosedAppIsToldOnceOnTheFirstVisit) {
     rig.run(1.1);
     EXPECT_TRUE(rig.hud.toasts.empty()) << "1.2 s later";
     rig.run(0.2);
-    EXPECT_EQ(rig.hud.toasts, std::vector<std::string>{"Your last game closed before it ended: it counts as a loss"});
+    EXPECT_EQ(rig.hud.toasts,
+              std::vector<std::string>{"Your last game closed before it ended: it counts as a loss"});
     EXPECT_TRUE(g.record.left_told);
 }
 
@@ -131,7 +132,8 @@ TEST(GoingHome, TheHowToCardOpensOnceOnTheFirstVisitHomeOfANewPlayer) {
         rig.run(0.05);
         g._go_home("play");
         rig.run(0.05);
-        const int shown = static_cast<int>(std::count(rig.hud.handled.begin(), rig.hud.handled.end(), "ui:howto"));
+        const int shown =
+            static_cast<int>(std::count(rig.hud.handled.begin(), rig.hud.handled.end(), "ui:howto"));
         EXPECT_EQ(shown, c.shows ? 1 : 0) << c.tab << " with " << c.games << " games";
         EXPECT_TRUE(g.record.howto_seen);
     }
@@ -149,7 +151,11 @@ TEST(GoingHome, TheSeasonThatEndedShowsOnceWhenItsResultIsKnown) {
         {"season points", 3, {{Score::season_key(2), 500}}, true, 3},
         {"no season points", 3, {}, false, 3},
         {"ranked, tier not in yet", 4, {{Score::rk("rn", 3), 5}, {Score::rk("rw", 3), 200}}, false, 0},
-        {"ranked, tier in", 4, {{Score::rk("rn", 3), 5}, {Score::rk("rw", 3), 200}, {Score::rk("sz", 3), 3}}, true, 4},
+        {"ranked, tier in",
+         4,
+         {{Score::rk("rn", 3), 5}, {Score::rk("rw", 3), 200}, {Score::rk("sz", 3), 3}},
+         true,
+         4},
         {"ranked, no games", 4, {}, false, 4},
     };
     for (const Case& c : cases) {

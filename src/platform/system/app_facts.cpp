@@ -36,7 +36,8 @@ bool update_page_ok(std::string_view page, std::string_view server_base,
                     const std::vector<std::string>& store_hosts) {
     if (check_url(page, {}) != UrlVerdict::ok) return false;
     std::string scheme(page.substr(0, 8));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (scheme != "https://") return false;
     const std::string host = url_host(page);
     if (host.empty()) return false;
