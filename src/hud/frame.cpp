@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/disc.h"
+#include "hud/kit/numbers.h"
 #include "hud/kit/plates.h"
 #include "hud/kit/transform.h"
 #include "hud/screens.h"
@@ -213,13 +214,19 @@ void HudFrame::art_changed() {
     redraw();
 }
 
+void HudFrame::aid_paid(std::int64_t cost) {
+    float_points({_card_l.pos.x + _card_l.size.x / 2 + 40, _card_l.pos.y - 24}, "-" + short_num(cost),
+                 "AIM AIDS", false);
+}
+
 bool HudFrame::gate_up() {
-    if (!game) gate = false;
+    if (!game || !game->outdated()) gate = false;
     return gate;
 }
 
 void HudFrame::too_old(std::string_view path) {
     if (gate_off && (path == "/v1/save" || path == "/v1/me")) return;
+    if (!gate) gate_t = 0;
     gate = true;
     _redraw_top();
 }

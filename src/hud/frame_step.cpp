@@ -120,6 +120,7 @@ void HudFrame::step(double delta) {
         overlay_busy = true;
     }
     if (gate) top_busy = true;
+    _step_reveal(delta, top_busy);
     if (pic_t >= 0) {
         if (s != "account") {
             pic_t = -1;
