@@ -7,6 +7,7 @@
 #include "hud/kit/numbers.h"
 #include "hud/kit/plates.h"
 #include "hud/kit/transform.h"
+#include "hud/match_painters.h"
 #include "hud/screens.h"
 
 namespace hud {
@@ -26,6 +27,7 @@ HudFrame::HudFrame(render::Scene& scene, render::CanvasItem& parent, text::FontC
     _root->z_index = 50;
     _root->texture_repeat = true;
     _build_items();
+    install_painters(*this);
     ui.cv = _card;
     ui.main = _card;
     ui.on_memos_clear = [] {};
@@ -203,6 +205,7 @@ void HudFrame::reset_trays() {
 
 void HudFrame::start_intro() {
     _intro_t = 0;
+    pour_landed = 0;
     _cues.play("ui_vs", -16);
     _redraw_overlay();
 }

@@ -4,6 +4,7 @@
 // queues, action handling, and the draw dispatch over three child canvases: the match overlay, the
 // open screen's card, and the top layer. Screens and the match overlay's pieces are painters of their
 // own, registered by name, so that each lives in a file of its own. Main thread only.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,9 @@ class HudFrame final : public Hud {
         std::function<bool()> reveal, elsewhere, gate;
     } top;
 
+    OnlineLayer* online() const { return _online; }
+    // The player's (0) and the opponent's (1) card.
+    Rect2 card_rect(int i) const { return i == 0 ? _card_l : _card_r; }
     render::CanvasItem& overlay_item() { return *_overlay; }
     render::CanvasItem& card_item() { return *_card; }
     render::CanvasItem& top_item() { return *_top; }
@@ -177,6 +181,9 @@ class HudFrame final : public Hud {
     double rv_t = 0;
     // The intro's pour: coins heard landing; -1 once the full pot was heard.
     int pour_landed = 0;
+    // A painter of the overlay or the card asks to be drawn again next frame (something it shows
+    // moves by itself).
+    bool again_overlay = false, again_card = false;
     // The aid tray's lit segments by aid bit, with the time the count last changed.
     std::map<int, std::pair<int, double>> tray_fill;
 
@@ -210,6 +217,7 @@ class HudFrame final : public Hud {
     void _draw_top(render::CanvasItem& ci);
     void _draw_lobby_branch();
     void _draw_match_card();
+    void _draw_top_match();
     void _draw_leaving();
     void _draw_fps();
     void _draw_toast(double at = -1);
@@ -223,6 +231,7 @@ class HudFrame final : public Hud {
     void _step_knobs(double delta, bool& busy);
     void _step_reveal(double delta, bool& busy);
     void _step_pour(bool& busy);
+    void _step_match_facts(bool& busy);
     void _redraw_overlay();
     void _redraw_card();
     void _redraw_top();
@@ -250,6 +259,9 @@ class HudFrame final : public Hud {
     double _live = 0;
     bool _nudge_done = false;
     double _play_shown_t = 0;
+    // What the overlay last drew of the game that moves without telling the HUD: the rails'
+    // handles, the turn, the clock and the aim.
+    std::array<double, 6> _facts{};
 
     // Touch.
     Vec2 _sw0{-1, -1};

@@ -68,7 +68,10 @@ struct FakeHost : hud::HudHost {
     std::string play_venue() const override { return "lagoon"; }
     std::int64_t rival_gone_ms() const override { return gone_ms; }
     hud::SeatIdentity who_of(int side) const override {
-        return side == 0 ? hud::SeatIdentity{"You", "none"} : hud::SeatIdentity{"Rafi", "none"};
+        hud::SeatIdentity who;
+        who.name = side == 0 ? "You" : "Rafi";
+        who.avatar = "none";
+        return who;
     }
     int striker_overall(bool mine) const override { return mine ? 72 : 64; }
     bool gauntlet_on() const override { return gauntlet; }
