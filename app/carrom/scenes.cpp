@@ -92,7 +92,7 @@ bool play_scene(MatchSession& session, platform::ManualClock& clock, const std::
         advance(session, clock, 1.1);
         return session.hud().intro_t() < session.hud().intro_len();
     }
-    advance(session, clock, name == "break" || name == "aim" ? 0.6 : AFTER_INTRO_S);
+    advance(session, clock, AFTER_INTRO_S);
     if (!g.your_aim()) return false;
     if (name == "rack") return true;
     if (name == "pause" || name == "pause-staked" || name == "settings") {

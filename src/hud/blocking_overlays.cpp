@@ -20,13 +20,12 @@ namespace hud {
 namespace {
 constexpr Color PANEL = hex(0x0C2C27);
 
-// The shared frame: the fade grows a thirtieth a drawing; returns the card's rectangle, its top at
-// the frame's y 0 less half the height.
+// The shared frame: the fade grows a thirtieth a drawing; returns the card's rectangle in the card's
+// units. The frame drops every area registered before it.
 Rect2 blocking_card(HudFrame& h, double& fade, float veil, float hgt) {
     Ui& ui = h.ui;
     fade = std::min(1.0, fade + 1.0 / 30);
     const float k = float(cubic_out(fade));
-    ui.buttons.clear();
     ui.card_screen = {{0, 0}, ui.screen};
     ui.cv->draw_rect({{0, 0}, ui.screen}, {0.02f, 0.1f, 0.09f, veil * k});
     const float s = std::min({1.3f, (ui.screen.x - 40) / CARD_W, (ui.screen.y - 80) / hgt}) * (0.94f + 0.06f * k);

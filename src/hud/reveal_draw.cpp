@@ -144,7 +144,6 @@ bool draw_reveal(HudFrame& h) {
     if (!h.reveal_showing() || !ui.cv) return false;
     const RewardReveal& r = h.reveals.front();
     const double t = h.rv_t;
-    ui.buttons.clear();
     ui.card_screen = {{0, 0}, ui.screen};
     const float appear = float(cubic_out(clamp01(t / 0.3)));
     ui.cv->draw_rect({{0, 0}, ui.screen}, hex(0x072F2D, 0.95f * appear));

@@ -23,7 +23,7 @@ ClockLook clock_look(double left, double art_t) {
 // the whole outline clockwise and closes on the top edge again.
 std::vector<Vec2> clock_path(const std::vector<Vec2>& outline, Vec2 top, double part) {
     std::vector<Vec2> loop{top};
-    if (outline.empty()) return loop;
+    if (outline.empty() || part <= 0) return loop;
     std::size_t first = 0;
     float best = 1e30f;
     for (std::size_t i = 0; i < outline.size(); ++i) {
