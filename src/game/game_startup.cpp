@@ -119,11 +119,14 @@ void Game::_warm_shaders() {
 
 platform::Task<void> Game::_go_online() {
     startup_log.push_back("season_check");
+    _season_check();
     if (_updates) _updates->check(_online.api().base());
     const bool up = co_await _online.start();
     if (up) {
         startup_log.push_back("sync");
+        // The sync may have brought a finished season's final tier.
         startup_log.push_back("season_check");
+        _season_check();
     }
     if (screen_name == "home") startup_log.push_back("gold_gift");
     if (!links_on) {

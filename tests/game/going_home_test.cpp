@@ -181,6 +181,23 @@ TEST(GoingHome, TheSeasonThatEndedShowsOnceWhenItsResultIsKnown) {
     }
 }
 
+TEST(GoingHome, AStartAfterASeasonEndedShowsItsCard) {
+    DataFolder folder(3);
+    {
+        Rig rig(in_folder(folder));
+        rig.g().start();
+        rig.g().record.season_seen = 2;
+        rig.g().data.mine.set(Score::season_key(2), 300);
+        Save::combine(rig.g().data);
+        rig.g()._on_action("circle:on");
+    }
+    Rig rig(in_folder(folder));
+    rig.g().start();
+    rig.run(0.05);
+    EXPECT_EQ(rig.hud.screens.back(), "season");
+    EXPECT_EQ(rig.g().record.season_seen, 3);
+}
+
 TEST(TableFades, HidingFadesOutAndAShowMeanwhileKeepsTheLayers) {
     std::vector<Layer> layers;
     for (std::string_view name : LAYERS) layers.push_back({std::string(name), true});
