@@ -177,6 +177,19 @@ TEST(Dispatch, PauseAndSettingsFromTheTableGiveTheirTimeBackToTheTurn) {
     }
 }
 
+TEST(Dispatch, OfflineReactionsShowAtMostOnceIn1500Ms) {
+    Rig rig;
+    Game& g = rig.g();
+    aim_on_the_table(rig);
+    g._on_action("react:2");
+    rig.clock.advance(1000);
+    g._on_action("react:3");
+    rig.clock.advance(600);
+    g._on_action("react:4");
+    const std::vector<std::pair<bool, int>> want = {{true, 2}, {true, 4}};
+    EXPECT_EQ(rig.hud_online.reactions, want);
+}
+
 TEST(Dispatch, PauseOnlyPausesTheTable) {
     Rig rig;
     Game& g = rig.g();

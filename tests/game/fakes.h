@@ -123,10 +123,11 @@ class RecordingHudOnline final : public hud_online::HudOnline {
     bool handle(std::string_view action) override { return action.starts_with("ui:"); }
     void invite_in(const net::InviteCard& invite) override { invites.push_back(invite.id); }
     void web_signed_in(const net::Json&) override {}
-    void react(bool, int) override {}
+    void react(bool mine, int i) override { reactions.emplace_back(mine, i); }
     std::string inv_word(std::string_view text) const override { return std::string(text); }
 
     std::vector<std::string> invites;
+    std::vector<std::pair<bool, int>> reactions;
 };
 
 class RecordingFx final : public art::Fx {
