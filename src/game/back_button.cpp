@@ -49,13 +49,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 35> BY_SCREE
     // Another page goes to the play page; on the play page it closes the venue picker, if open.
     {"home", "nav:play"},
 }};
-}  // namespace
 
+// What back does on a screen: an action of the game's, a name the HUD handles ("ui:..." or
+// "nav:..."), or nothing.
 std::string_view back_on(std::string_view screen) {
     for (const auto& [name, does] : BY_SCREEN)
         if (name == screen) return does;
     return {};
 }
+}  // namespace
 
 void BackButton::press(bool tap) {
     const std::int64_t now = _g._clock.ticks_ms();

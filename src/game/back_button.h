@@ -22,8 +22,4 @@ class BackButton {
     Game& _g;
 };
 
-// What back does on a screen: an action of the game's, a name the HUD handles ("ui:..." or
-// "nav:..."), or nothing. The play screen's palette and the home screen's own cards are settled before this.
-std::string_view back_on(std::string_view screen);
-
 }  // namespace game

@@ -9,7 +9,7 @@
 
 namespace game {
 
-// The table's layers in the order they show, bottom up.
+// The table's layers bottom up, in the order of the drawn table's own (table_view::TableLayer).
 inline constexpr std::array<std::string_view, 6> TABLE_LAYER_NAMES = {"board", "lamp",   "shadows",
                                                                       "under", "pieces", "over"};
 
@@ -32,6 +32,7 @@ class TableFades {
     double _from = 1.0;
 };
 
+// One of the six table layers.
 bool table_layer(std::string_view name);
 
 }  // namespace game
