@@ -338,6 +338,21 @@ TEST(Blocking, TheGateIsDrawnAndTakesEveryTapWithoutAMatch) {
     EXPECT_FALSE(rig.hud.gate_up()) << "the server takes this build again";
 }
 
+TEST(Blocking, GettingTheUpdateInstallsInPlaceOrSaysWhereToFindIt) {
+    Rig rig;
+    rig.host.too_old = true;
+    rig.hud.too_old("/v1/match");
+    rig.frames(2);
+    tap(rig, "ui:gate-get");
+    EXPECT_TRUE(rig.hud.gate);
+    ASSERT_TRUE(rig.hud.toast_now.has_value());
+    EXPECT_EQ(rig.hud.toast_now->text, "Open the download page for the update in your browser");
+    rig.host.updates.direct = true;
+    rig.frames(2);
+    tap(rig, "ui:gate-get");
+    EXPECT_FALSE(rig.hud.gate);
+}
+
 TEST(Blocking, PlayingElsewhereIsDrawnWithoutAMatchAndTheGateStaysOnTop) {
     Rig rig;
     rig.host.s.reset();
