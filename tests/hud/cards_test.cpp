@@ -186,6 +186,8 @@ TEST(Replay, TheBandsSlideInOverHalfASecondAndATapAnywhereSkips) {
     rig.draw();
     EXPECT_TRUE(rig.drew("Shot of the game"));
     EXPECT_TRUE(rig.drew("Tap to skip"));
+    EXPECT_FALSE(rig.drew("You")) << "no player card stands over the replay";
+    EXPECT_EQ(rig.area_names(), Names{"skip"});
     rig.hud.touch({540, 900}, true);
     rig.hud.touch({540, 900}, false);
     EXPECT_EQ(rig.emitted, Names{"skip"}) << "a press on the board skips too";
