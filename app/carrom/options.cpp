@@ -7,8 +7,8 @@ namespace app {
 
 namespace {
 const char* const DEMOS[] = {"canvas", "toolkit", "kit", "auras", "drops"};
-const char* const SCENES[] = {"intro", "rack",   "break", "aim",    "pause", "pause-staked",
-                              "settings", "replay", "over", "reveal", "home"};
+const char* const SCENES[] = {"intro",    "rack",   "break", "aim",    "pause", "pause-staked",
+                              "settings", "replay", "over",  "reveal", "home"};
 
 template <std::size_t N>
 bool one_of(const std::string& v, const char* const (&list)[N]) {

@@ -49,7 +49,8 @@ CellState cell_state(const HudHost& g, int bit) {
 }
 
 void arc_deg(Ui& ui, Vec2 c, float r, float from, float to, Color col, float w) {
-    if (ui.cv && to > from) ui.cv->draw_arc(c, r, rad(from), rad(to), std::max(4, int((to - from) / 4)), col, w);
+    if (ui.cv && to > from)
+        ui.cv->draw_arc(c, r, rad(from), rad(to), std::max(4, int((to - from) / 4)), col, w);
 }
 
 void centred(Ui& ui, Face f, Vec2 c, std::string_view s, int size, Color col, float w) {
@@ -70,7 +71,8 @@ bool cell(HudFrame& h, Rect2 r, int bit, std::string_view name, float appear) {
     const Color edge = st.armed ? hex(0xE98D63) : st.charging ? hex(0x7E857F) : hex(0xE3C46E);
     if (ui.cv) {
         ui.cv->draw_style_box(box(ui, "aid-cell", at(fill, 0.95f * a), at(edge, a), st.armed ? 4 : 3, 36), r);
-        ui.cv->draw_style_box(box(ui, "aid-hair", render::TRANSPARENT, hex(0xE9D79C, 0.35f * a), 1, 31), r.grow(-5));
+        ui.cv->draw_style_box(box(ui, "aid-hair", render::TRANSPARENT, hex(0xE9D79C, 0.35f * a), 1, 31),
+                              r.grow(-5));
     }
     const float ring_r = std::min(98.0f, r.size.y - 22) / 2;
     const Vec2 ic{r.pos.x + 18 + ring_r, r.pos.y + r.size.y / 2};
@@ -116,14 +118,17 @@ bool cell(HudFrame& h, Rect2 r, int bit, std::string_view name, float appear) {
     } else if (st.on) {
         arc_deg(ui, ic, ring_r, 0, 360, ON_GOLD, 6);
     }
-    if (st.paid && st.charges > 0 && !st.on) glow(ui, ic, {1.9f * isz, 1.9f * isz}, {1, 0.82f, 0.42f, 0.32f * a});
+    if (st.paid && st.charges > 0 && !st.on)
+        glow(ui, ic, {1.9f * isz, 1.9f * isz}, {1, 0.82f, 0.42f, 0.32f * a});
     if (!ico(ui, ic, aid_pic(bit), isz, st.charging ? 0.75f * a : a, st.charging ? 1 : 0))
         aid_glyph(ui, ic, bit, isz / 26, at(TRAY_GOLD, st.charging ? 0.75f * a : a));
     if (st.on) ico(ui, ic + Vec2{0.36f, 0.36f} * isz, "done", 34, a);
     if (st.paid && g.aid_is_auto(bit)) {
         const float w = float(measure(ui, Face::CAPS, "AUTO", 12).x) + 14;
         const Rect2 tag{{r.pos.x + 16, r.end().y - 26}, {w, 20}};
-        if (ui.cv) ui.cv->draw_style_box(box(ui, "aid-auto", hex(0xF3D58A, 0.95f * a), render::TRANSPARENT, 0, 9), tag);
+        if (ui.cv)
+            ui.cv->draw_style_box(box(ui, "aid-auto", hex(0xF3D58A, 0.95f * a), render::TRANSPARENT, 0, 9),
+                                  tag);
         centred(ui, Face::CAPS, tag.pos + tag.size * 0.5f, "AUTO", 12, hex(0x2A1A04, a), w);
     }
     if (st.paid && st.charges > 0) {
@@ -134,19 +139,22 @@ bool cell(HudFrame& h, Rect2 r, int bit, std::string_view name, float appear) {
     }
     const float tw = r.size.x - (isz + 30);
     if (!st.paid) {
-        centred(ui, Face::SANS_HEAVY, tc, st.on ? "ON" : "OFF", 32, st.on ? at(TRAY_GOLD, a) : at(TRAY_MUTE, 0.65f * a), tw);
+        centred(ui, Face::SANS_HEAVY, tc, st.on ? "ON" : "OFF", 32,
+                st.on ? at(TRAY_GOLD, a) : at(TRAY_MUTE, 0.65f * a), tw);
     } else if (st.on) {
         centred(ui, Face::SANS_HEAVY, tc, "ON", 32, at(TRAY_GOLD, a), tw);
     } else if (st.asking) {
         centred(ui, Face::CAPS, tc - Vec2{0, 8}, "ASKING", 20, at(TRAY_ORBEL, 0.8f * a), tw);
         for (int k = 0; k < 3; ++k) {
             const double wave = std::clamp(0.5 + 0.5 * std::sin(2 * PI_F * (secs / 0.9 - k / 3.0)), 0.0, 1.0);
-            fill_disc(ui, tc + Vec2{float(k - 1) * 16, 18}, 4.5f, at(TRAY_ORBEL, float(0.3 + 0.7 * wave) * a));
+            fill_disc(ui, tc + Vec2{float(k - 1) * 16, 18}, 4.5f,
+                      at(TRAY_ORBEL, float(0.3 + 0.7 * wave) * a));
         }
         moving = true;
     } else if (st.wait > 0) {
         centred(ui, Face::SANS_HEAVY, tc - Vec2{0, 10}, std::to_string(st.wait), 32, at(TRAY_ORBEL, a), tw);
-        centred(ui, Face::CAPS, tc + Vec2{0, 22}, st.wait == 1 ? "SHOT" : "SHOTS", 18, at(TRAY_MUTE, 0.65f * a), tw);
+        centred(ui, Face::CAPS, tc + Vec2{0, 22}, st.wait == 1 ? "SHOT" : "SHOTS", 18,
+                at(TRAY_MUTE, 0.65f * a), tw);
     } else if (st.cost <= 0) {
         centred(ui, Face::SANS_HEAVY, tc, "FREE", 32, at(TRAY_GOLD, a), tw);
     } else {

@@ -28,7 +28,8 @@ Rect2 blocking_card(HudFrame& h, double& fade, float veil, float hgt) {
     const float k = float(cubic_out(fade));
     ui.card_screen = {{0, 0}, ui.screen};
     ui.cv->draw_rect({{0, 0}, ui.screen}, {0.02f, 0.1f, 0.09f, veil * k});
-    const float s = std::min({1.3f, (ui.screen.x - 40) / CARD_W, (ui.screen.y - 80) / hgt}) * (0.94f + 0.06f * k);
+    const float s =
+        std::min({1.3f, (ui.screen.x - 40) / CARD_W, (ui.screen.y - 80) / hgt}) * (0.94f + 0.06f * k);
     ui.xf_c = ui.screen * 0.5f + Vec2{0, 40 * (1 - k)};
     ui.xf_s = s;
     xform(ui, ui.xf_c, 0, {s, s});
@@ -58,8 +59,8 @@ bool draw_elsewhere(HudFrame& h) {
     const Rect2 r = blocking_card(h, h.else_t, 0.9f, web ? 730 : 800);
     const float top = r.pos.y;
     centre_text(ui, Face::SERIF, top + 100, "Playing elsewhere", 58, BRASS);
-    centre_text(ui, Face::SANS, top + 152, "One device plays at a time. Everything you did here is saved.", 23,
-                at(CREAM, 0.8f), 740);
+    centre_text(ui, Face::SANS, top + 152, "One device plays at a time. Everything you did here is saved.",
+                23, at(CREAM, 0.8f), 740);
     const Rect2 panel{{-370, top + 190}, {740, 150}};
     felt(ui, panel, 28, PANEL, 0.4f);
     const Vec2 ic{panel.pos.x + 80, panel.pos.y + 75};
@@ -67,9 +68,10 @@ bool draw_elsewhere(HudFrame& h) {
     if (!ico(ui, ic, "phone", 112)) lock(ui, ic, 40, CREAM);
     text(ui, Face::CAPS, {panel.pos.x + 160, panel.pos.y + 48}, "NOW PLAYING ON", 16, at(BRASS, 0.75f));
     const std::string shown = capital(by);
-    text(ui, Face::SANS_BOLD, {panel.pos.x + 160, panel.pos.y + 96}, shown, fit(ui, Face::SANS_BOLD, shown, 36, 500),
-         CREAM);
-    text(ui, Face::SANS, {panel.pos.x + 160, panel.pos.y + 130}, "This device is paused", 21, at(MUTED, 0.8f));
+    text(ui, Face::SANS_BOLD, {panel.pos.x + 160, panel.pos.y + 96}, shown,
+         fit(ui, Face::SANS_BOLD, shown, 36, 500), CREAM);
+    text(ui, Face::SANS, {panel.pos.x + 160, panel.pos.y + 130}, "This device is paused", 21,
+         at(MUTED, 0.8f));
     const Vec2 dot{panel.end().x - 30, panel.pos.y + 30};
     glow(ui, dot, Vec2{60, 60} * float(1.1 + 0.2 * std::sin(3 * ui.art_t)), hex(0x5FD0B8, 0.35f));
     fill_disc(ui, dot, 9, hex(0x5FD0B8));
@@ -102,7 +104,8 @@ bool draw_gate(HudFrame& h) {
     ui.cv->draw_arc(med, 65, 0, 6.2831853f, 48, BRASS, 3);
     if (!ico(ui, med, "update", 104)) {
         ui.cv->draw_arc(med, 30, -2.6f, 2.2f, 28, ICON_GOLD, 6);
-        ui.cv->draw_colored_polygon({med + Vec2{-34, -26}, med + Vec2{-10, -30}, med + Vec2{-30, -4}}, ICON_GOLD);
+        ui.cv->draw_colored_polygon({med + Vec2{-34, -26}, med + Vec2{-10, -30}, med + Vec2{-30, -4}},
+                                    ICON_GOLD);
     }
     centre_text(ui, Face::SERIF, top + 262, "Update Strikora", 58, BRASS);
     centre_text(ui, Face::SANS_BOLD, top + 316, "to keep playing online", 32, CREAM);
@@ -110,7 +113,8 @@ bool draw_gate(HudFrame& h) {
     felt(ui, panel, 28, PANEL, 0.4f);
     const Vec2 ic{panel.pos.x + 80, panel.pos.y + 80};
     if (!ico(ui, ic, "phone", 104)) lock(ui, ic, 40, CREAM);
-    text(ui, Face::CAPS, {panel.pos.x + 160, panel.pos.y + 40}, "YOUR PROGRESS IS SAFE", 16, at(BRASS, 0.75f));
+    text(ui, Face::CAPS, {panel.pos.x + 160, panel.pos.y + 40}, "YOUR PROGRESS IS SAFE", 16,
+         at(BRASS, 0.75f));
     const std::string where = web ? "browser" : "phone";
     const std::string lines[] = {"Everything stays on this " + where + ". Play Orbel players",
                                  "offline now; it joins your account once you update."};
@@ -124,11 +128,13 @@ bool draw_gate(HudFrame& h) {
     if (iphone) {
         modal_button(ui, {{-250, top + 610}, {500, 100}}, "ui:gate-offline", "Play offline", true);
     } else {
-        modal_button(ui, {{-250, top + 610}, {500, 100}}, "ui:gate-get", web ? "Reload" : "Get the update", true);
+        modal_button(ui, {{-250, top + 610}, {500, 100}}, "ui:gate-get", web ? "Reload" : "Get the update",
+                     true);
         modal_button(ui, {{-200, top + 734}, {400, 84}}, "ui:gate-offline", "Play offline", false);
     }
     if (h.game) {
-        std::string foot = "You have " + h.game->app_version() + ", build " + std::to_string(h.game->build_code());
+        std::string foot =
+            "You have " + h.game->app_version() + ", build " + std::to_string(h.game->build_code());
         if (h.game->outdated_min() > 0)
             foot += " · online needs build " + std::to_string(h.game->outdated_min()) + " or newer";
         centre_text(ui, Face::SANS, top + hgt - 26, foot, 19, at(MUTED, 0.6f));

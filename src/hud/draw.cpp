@@ -131,7 +131,8 @@ void HudFrame::_draw_top(render::CanvasItem& ci) {
 }
 
 void HudFrame::_draw_top_match() {
-    if (top.dock && pin_card < 0 && !grow_card && (ui.screen_name == "home" || (dock_off < 1 && !home_card()))) {
+    if (top.dock && pin_card < 0 && !grow_card &&
+        (ui.screen_name == "home" || (dock_off < 1 && !home_card()))) {
         const std::size_t from = ui.buttons.size();
         top.dock();
         if (ui.screen_name != "home")

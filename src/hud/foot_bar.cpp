@@ -48,8 +48,8 @@ void draw_watch_panel(HudFrame& h, float appear) {
     const std::string word = g.watching() ? "Watching" : "Your seat";
     const float room = left.size.x - 90;
     const int size = fit(ui, Face::SANS_BOLD, word, 26, room);
-    text(ui, Face::SANS_BOLD, {left.pos.x + 80, ic.y + 0.36f * float(drawn_size(Face::SANS_BOLD, size))}, word, size,
-         hex(0xF6EBD1, appear), Align::LEFT, room);
+    text(ui, Face::SANS_BOLD, {left.pos.x + 80, ic.y + 0.36f * float(drawn_size(Face::SANS_BOLD, size))},
+         word, size, hex(0xF6EBD1, appear), Align::LEFT, room);
     const Rect2 right{{r.pos.x + half + 10, r.pos.y}, {half - 10, r.size.y}};
     std::string label, action;
     bool quiet = false;
@@ -78,8 +78,8 @@ void draw_watch_panel(HudFrame& h, float appear) {
         ui.cv->draw_style_box(box(ui, "watch-quiet", {1, 1, 1, 0.04f}, at(BRASS, 0.45f), 2, 24), right);
     const int qs = fit(ui, Face::SANS_BOLD, label, 26, right.size.x - 20);
     text(ui, Face::SANS_BOLD,
-         {right.pos.x, right.pos.y + right.size.y / 2 + 0.36f * float(drawn_size(Face::SANS_BOLD, qs))}, label, qs,
-         at(CREAM, 0.75f * appear), Align::CENTER, right.size.x);
+         {right.pos.x, right.pos.y + right.size.y / 2 + 0.36f * float(drawn_size(Face::SANS_BOLD, qs))},
+         label, qs, at(CREAM, 0.75f * appear), Align::CENTER, right.size.x);
     if (!action.empty()) add_area(ui, right, action, false);
 }
 

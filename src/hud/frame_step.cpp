@@ -96,8 +96,11 @@ void HudFrame::_step_knobs(double delta, bool& busy) {
 
 void HudFrame::_step_match_facts(bool& busy) {
     if (!game || !game->state()) return;
-    const std::array<double, 6> now{game->slider_x(), game->their_slider_x(), game->clock_left(),
-                                    double(game->active_side()), game->your_aim() ? 1.0 : 0.0,
+    const std::array<double, 6> now{game->slider_x(),
+                                    game->their_slider_x(),
+                                    game->clock_left(),
+                                    double(game->active_side()),
+                                    game->your_aim() ? 1.0 : 0.0,
                                     double(static_cast<int>(game->mode()))};
     if (now != _facts) busy = true;
     _facts = now;

@@ -19,7 +19,7 @@ struct SeatIdentity {
     std::string avatar;  // a face id; "none" draws a silhouette
     std::string frame;   // an avatar-frame look; empty for none
     std::string photo;
-    std::string plate;  // a name-plate id; empty for none
+    std::string plate;    // a name-plate id; empty for none
     bool patron = false;  // patron of the venue of the game at hand
 
     bool operator==(const SeatIdentity&) const = default;
@@ -32,10 +32,10 @@ struct StakesPreview {
 
 // The update service as the about block reads it.
 struct UpdateState {
-    bool service = false;  // an update service exists
-    std::string pill;      // the service's pill line; empty for none
+    bool service = false;   // an update service exists
+    std::string pill;       // the service's pill line; empty for none
     std::string pill_word;  // the pill's action word; empty for none
-    bool direct = false;   // the update installs in place
+    bool direct = false;    // the update installs in place
     // The last manual check: "", "checking", "play", "latest", "offline", "web", "store" or "dev".
     std::string check;
 };

@@ -60,7 +60,8 @@ void warning(HudFrame& h, float top) {
     HudHost& g = *h.game;
     const float y = top + MENU_ROWS_H + 352;
     if (!g.staked() && g.gauntlet_on()) {
-        text(ui, Face::SANS_BOLD, {-CARD_W / 2, y}, "Leaving ends your gauntlet run", 24, WARN, Align::CENTER, CARD_W);
+        text(ui, Face::SANS_BOLD, {-CARD_W / 2, y}, "Leaving ends your gauntlet run", 24, WARN, Align::CENTER,
+             CARD_W);
         return;
     }
     const std::string line = "Leaving gives up your " + num(g.stake()) + " gold";
@@ -91,13 +92,13 @@ void draw_pause(HudFrame& h) {
         const Rect2 r = modal(ui, 560 + MENU_ROWS_H);
         const float top = r.pos.y;
         text(ui, Face::SERIF, {r.pos.x, top + 112}, "Game menu", 72, BRASS, Align::CENTER, CARD_W);
-        text(ui, Face::SANS, {r.pos.x, top + 152}, "The game goes on", 22, at(MUTED, 0.7f * MUTED.a), Align::CENTER,
-             CARD_W);
+        text(ui, Face::SANS, {r.pos.x, top + 152}, "The game goes on", 22, at(MUTED, 0.7f * MUTED.a),
+             Align::CENTER, CARD_W);
         brass(ui, {{-280, top + 180}, {560, 130}}, "resume", "Resume", {}, true, 48, true);
         menu_rows(h, top + 336);
         leave_button(h, {{-230, top + 336 + MENU_ROWS_H}, {460, 96}}, "Leave the game");
-        text(ui, Face::SANS, {r.pos.x, r.end().y - 40}, "Leaving gives the game to " + g.their_name() + ".", 23,
-             at(MUTED, 0.6f * MUTED.a), Align::CENTER, CARD_W);
+        text(ui, Face::SANS, {r.pos.x, r.end().y - 40}, "Leaving gives the game to " + g.their_name() + ".",
+             23, at(MUTED, 0.6f * MUTED.a), Align::CENTER, CARD_W);
         modal_end(ui);
         return;
     }
@@ -113,7 +114,8 @@ void draw_pause(HudFrame& h) {
         warning(h, top);
         leave_button(h, {{-230, top + MENU_ROWS_H + 380}, {460, 96}}, "Leave");
     } else {
-        tile(ui, {{-230, top + MENU_ROWS_H + 324}, {460, 96}}, "restart", "Restart", FELT_GREEN, 34, {}, true);
+        tile(ui, {{-230, top + MENU_ROWS_H + 324}, {460, 96}}, "restart", "Restart", FELT_GREEN, 34, {},
+             true);
         tile(ui, {{-230, top + MENU_ROWS_H + 440}, {460, 96}}, "home", "Home", FELT_NIGHT, 34, {}, true);
     }
     modal_end(ui);

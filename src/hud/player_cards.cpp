@@ -18,10 +18,20 @@
 namespace hud {
 
 namespace {
-constexpr CardGeom REGULAR{70, {112, 84}, {{2, 172}, {220, 78}}, {{198, 102}, {118, 50}},
-                           {{198, 54}, {118, 34}}, {{272, 0}, {44, 50}}, {112, 211}};
-constexpr CardGeom COMPACT{56, {102, 62}, {{2, 131}, {200, 64}}, {{180, 74}, {136, 46}},
-                           {{180, 30}, {136, 34}}, {{274, 0}, {40, 44}}, {102, 163}};
+constexpr CardGeom REGULAR{70,
+                           {112, 84},
+                           {{2, 172}, {220, 78}},
+                           {{198, 102}, {118, 50}},
+                           {{198, 54}, {118, 34}},
+                           {{272, 0}, {44, 50}},
+                           {112, 211}};
+constexpr CardGeom COMPACT{56,
+                           {102, 62},
+                           {{2, 131}, {200, 64}},
+                           {{180, 74}, {136, 46}},
+                           {{180, 30}, {136, 34}},
+                           {{274, 0}, {40, 44}},
+                           {102, 163}};
 constexpr Color FIGURE = hex(0xFFF4D6);
 
 Color plate_ink(std::string_view plate) {
@@ -86,12 +96,13 @@ void card_figure_draw(HudFrame& h, Rect2 card, const CardArgs& a, bool active) {
     const float x0 = a.mirror ? r.end().x - 6 - gw : r.pos.x + 6;
     const float cy = r.pos.y + r.size.y / 2;
     if (free) {
-        if (!ico(ui, {x0 + icon_w / 2, cy}, "pocketed", icon_w)) fill_disc(ui, {x0 + icon_w / 2, cy}, 12 * k, BRASS);
+        if (!ico(ui, {x0 + icon_w / 2, cy}, "pocketed", icon_w))
+            fill_disc(ui, {x0 + icon_w / 2, cy}, 12 * k, BRASS);
     } else {
         coin(ui, {x0 + icon_w / 2, cy}, 15 * k * pop, a.kind, h.game->coin_colors(a.kind));
     }
-    text(ui, Face::SANS_HEAVY, {x0 + icon_w + 8, cy + 0.36f * float(drawn_size(Face::SANS_HEAVY, size))}, s, size,
-         at(FIGURE, active ? 1 : 0.75f));
+    text(ui, Face::SANS_HEAVY, {x0 + icon_w + 8, cy + 0.36f * float(drawn_size(Face::SANS_HEAVY, size))}, s,
+         size, at(FIGURE, active ? 1 : 0.75f));
 }
 
 void corner_coin(HudFrame& h, Vec2 ac, char kind, bool mirror, float s) {
@@ -155,7 +166,8 @@ void card(HudFrame& h, const CardArgs& a) {
         text(ui, Face::CAPS, {sr.pos.x, sr.end().y + 18}, upper(a.note), 13, at(BRASS, 0.85f),
              a.mirror ? Align::RIGHT : Align::LEFT, sr.size.x);
     }
-    aid_marks(h, pb_rect(cr, pb.aid, a.mirror), a.mirror, a.side == g.my_team() ? g.my_aids() : g.their_aids());
+    aid_marks(h, pb_rect(cr, pb.aid, a.mirror), a.mirror,
+              a.side == g.my_team() ? g.my_aids() : g.their_aids());
     card_queen(h, ac, a.side, a.mirror, sc);
 }
 
@@ -184,7 +196,8 @@ Rect2 card_room(Rect2 r) {
 }
 
 std::string seat_words(const SeatIdentity& w) {
-    return w.name + "|" + w.avatar + "|" + w.frame + "|" + w.photo + "|" + w.plate + "|" + (w.patron ? "p" : "");
+    return w.name + "|" + w.avatar + "|" + w.frame + "|" + w.photo + "|" + w.plate + "|" +
+           (w.patron ? "p" : "");
 }
 
 std::string cards_key(const HudFrame& h, float appear) {
@@ -193,16 +206,38 @@ std::string cards_key(const HudFrame& h, float appear) {
     const int own = g.my_team();
     const Rect2 l = h.card_rect(0), r = h.card_rect(1);
     std::string words = h.ui.screen_name == "over" ? "over|" : "|";
-    words += g.side_note(own) + "|" + g.their_name() + "|" + their_note(h, 1 - own) + "|" + s.queen.state + "|" +
-             seat_words(g.who_of(own)) + "|" + seat_words(g.who_of(1 - own)) + "|" + g.seat_name(own);
+    words += g.side_note(own) + "|" + g.their_name() + "|" + their_note(h, 1 - own) + "|" + s.queen.state +
+             "|" + seat_words(g.who_of(own)) + "|" + seat_words(g.who_of(1 - own)) + "|" + g.seat_name(own);
     for (char k : {'w', 'b', 'q'})
         for (const std::string& c : g.coin_colors(k)) words += "|" + c;
-    return cache_key({appear, double(own), double(g.active_side()), g.clock_left() >= 0 ? 1.0 : 0.0,
-                      double(h.shown[0]), double(h.shown[1]), h.pop[0], h.pop[1], g.is_freestyle() ? 1.0 : 0.0,
-                      double(g.score_of(0)), double(g.score_of(1)), double(g.per()), double(s.queen.by),
-                      g.is_bot() ? 1.0 : 0.0, l.pos.x, l.pos.y, l.size.x, l.size.y, r.pos.x, r.pos.y, r.size.x,
-                      r.size.y, h.ui.screen.x, h.ui.screen.y, h.ui.xf_s, g.watching() ? 1.0 : 0.0,
-                      double(g.my_aids()), double(g.their_aids())},
+    return cache_key({appear,
+                      double(own),
+                      double(g.active_side()),
+                      g.clock_left() >= 0 ? 1.0 : 0.0,
+                      double(h.shown[0]),
+                      double(h.shown[1]),
+                      h.pop[0],
+                      h.pop[1],
+                      g.is_freestyle() ? 1.0 : 0.0,
+                      double(g.score_of(0)),
+                      double(g.score_of(1)),
+                      double(g.per()),
+                      double(s.queen.by),
+                      g.is_bot() ? 1.0 : 0.0,
+                      l.pos.x,
+                      l.pos.y,
+                      l.size.x,
+                      l.size.y,
+                      r.pos.x,
+                      r.pos.y,
+                      r.size.x,
+                      r.size.y,
+                      h.ui.screen.x,
+                      h.ui.screen.y,
+                      h.ui.xf_s,
+                      g.watching() ? 1.0 : 0.0,
+                      double(g.my_aids()),
+                      double(g.their_aids())},
                      words);
 }
 }  // namespace
@@ -235,8 +270,10 @@ void draw_cards_now(HudFrame& h, float appear) {
     HudHost& g = *h.game;
     if (ui.screen_name == "replay") return;
     if (ui.screen_name == "play") {
-        if (g.live()) add_area(ui, h.card_rect(1), "ui:player-table", false);
-        else if (g.is_bot()) add_area(ui, h.card_rect(1), "ui:player-bot", false);
+        if (g.live())
+            add_area(ui, h.card_rect(1), "ui:player-table", false);
+        else if (g.is_bot())
+            add_area(ui, h.card_rect(1), "ui:player-bot", false);
         if (!g.watching()) add_area(ui, h.card_rect(0), "ui:player-me", false);
     }
     const std::string key = cards_key(h, appear);
@@ -266,7 +303,8 @@ void aid_glyph(Ui& ui, Vec2 c, int bit, float k, Color col) {
     if (!ui.cv) return;
     constexpr float TAU = 6.2831853f;
     if (bit == 1) {
-        for (int i = 0; i < 4; ++i) fill_disc(ui, c + Vec2{-9 + 4.2f * float(i), 7 - 4.2f * float(i)} * k, 1.6f * k, col);
+        for (int i = 0; i < 4; ++i)
+            fill_disc(ui, c + Vec2{-9 + 4.2f * float(i), 7 - 4.2f * float(i)} * k, 1.6f * k, col);
         ui.cv->draw_arc(c + Vec2{7.5f, -7.5f} * k, 4.6f * k, 0, TAU, 24, col, 1.8f * k);
         ui.cv->draw_line(c + Vec2{10.8f, -10.8f} * k, c + Vec2{14, -14} * k, col, 1.8f * k);
     } else if (bit == 2) {

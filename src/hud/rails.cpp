@@ -43,7 +43,8 @@ void rail_handle(Ui& ui, Vec2 kc, float hr, const Pieces::StrikerRecord& st, boo
     const float a = lit ? appear : appear / 2;
     auto dim = [lit](Color c) { return lit ? c : darken(c, 0.42f); };
     const Color rim = dim(colour(st.look.base[2], hex(0xC9CFB8)));
-    const Color face = dim(mix(colour(st.look.base[0], hex(0xF2F4EA)), colour(st.look.base[1], hex(0xDAD6C4)), 0.5f));
+    const Color face =
+        dim(mix(colour(st.look.base[0], hex(0xF2F4EA)), colour(st.look.base[1], hex(0xDAD6C4)), 0.5f));
     fill_disc(ui, kc + Vec2{0, 5 * k}, hr + 2, {0, 0, 0, 0.35f * a});
     fill_disc(ui, kc, hr, at(rim, a));
     fill_disc(ui, kc, 36.5f * k, at(face, a));
@@ -63,7 +64,8 @@ void draw_slider(HudFrame& h, float appear) {
     const float y = s.pos.y + s.size.y / 2;
     const float x0 = s.pos.x + 50, x1 = s.end().x - 50;
     rail(h.ui, {{x0 - 16, y - 45}, {x1 - x0 + 32, 90}}, 45, lit, appear);
-    rail_handle(h.ui, {float(h.game->slider_x()), y}, HANDLE_R, Pieces::striker(h.game->striker_id()), lit, appear);
+    rail_handle(h.ui, {float(h.game->slider_x()), y}, HANDLE_R, Pieces::striker(h.game->striker_id()), lit,
+                appear);
 }
 
 void draw_their_slider(HudFrame& h, float appear) {

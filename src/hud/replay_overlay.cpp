@@ -34,8 +34,8 @@ void draw_replay(HudFrame& h) {
     text(ui, Face::SANS, {0, ty - 34}, "YOUR", 24, at(BRASS, 0.55f * a), Align::CENTER, w);
     text(ui, Face::SERIF, {0, ty + 40}, "Shot of the game", 84, at(BRASS, a), Align::CENTER, w);
     ui.cv->draw_line({w / 2 - 120, ty + 66}, {w / 2 + 120, ty + 66}, at(BRASS, 0.35f * a), 1.5f);
-    text(ui, Face::SANS, {0, by + 0.42f * bottom_h}, "Tap to skip", 28, at(MUTED, 0.6f * MUTED.a * a), Align::CENTER,
-         w);
+    text(ui, Face::SANS, {0, by + 0.42f * bottom_h}, "Tap to skip", 28, at(MUTED, 0.6f * MUTED.a * a),
+         Align::CENTER, w);
 }
 
 }  // namespace hud

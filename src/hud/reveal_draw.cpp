@@ -69,7 +69,8 @@ std::string reveal_sub(const RewardReveal& r) {
         return "In your Collection";
     }
     if (r.kind == "look") return r.how;
-    if (r.kind == "pin") return r.how + (r.orbels_pin > 0 ? "  ·  +" + std::to_string(r.orbels_pin) + " orbels" : "");
+    if (r.kind == "pin")
+        return r.how + (r.orbels_pin > 0 ? "  ·  +" + std::to_string(r.orbels_pin) + " orbels" : "");
     return "From " + (r.from.empty() ? std::string("Velmora") : r.from);
 }
 
@@ -104,12 +105,14 @@ void burst(Ui& ui, double t, Color accent) {
     const float reach = 620 * float(cubic_out(b));
     for (int i = 0; i < 18; ++i) {
         const float a0 = float(0.15 * ui.art_t) + float(i) * TAU / 18, a1 = a0 + 0.38f * TAU / 18;
-        ui.cv->draw_polygon({{0, 0}, Vec2{std::cos(a0), std::sin(a0)} * reach, Vec2{std::cos(a1), std::sin(a1)} * reach},
-                            {at(accent, 0.34f), at(accent, 0), at(accent, 0)});
+        ui.cv->draw_polygon(
+            {{0, 0}, Vec2{std::cos(a0), std::sin(a0)} * reach, Vec2{std::cos(a1), std::sin(a1)} * reach},
+            {at(accent, 0.34f), at(accent, 0), at(accent, 0)});
     }
     glow(ui, {0, 0}, Vec2{900, 900} * float(0.6 + 0.4 * b), at(accent, 0.28f));
     const float flash = float(clamp01(1 - (t - RV_BURST) / 0.35));
-    if (flash > 0) glow(ui, {0, 0}, Vec2{1200, 1200} * (1.2f - 0.5f * flash), {1, 0.96f, 0.85f, 0.85f * flash});
+    if (flash > 0)
+        glow(ui, {0, 0}, Vec2{1200, 1200} * (1.2f - 0.5f * flash), {1, 0.96f, 0.85f, 0.85f * flash});
     for (int i = 0; i < 26; ++i) {
         const double u = (t - RV_BURST - std::fmod(i * 0.13, 0.4)) / 1.1;
         if (u <= 0 || u >= 1) continue;
@@ -124,7 +127,8 @@ void lock_draw(Ui& ui, double t) {
     if (t >= RV_OPEN_END) return;
     const double up = clamp01((t - RV_OPEN_HOLD) / 0.45);
     double pop = 1;
-    if (t > RV_BURST) pop += 0.16 * std::exp(-9 * (t - RV_BURST)) * std::sin(std::min(24.0, 24 * (t - RV_BURST)));
+    if (t > RV_BURST)
+        pop += 0.16 * std::exp(-9 * (t - RV_BURST)) * std::sin(std::min(24.0, 24 * (t - RV_BURST)));
     const float ls = float(260 * spring_out(clamp01(t / 0.38)) * pop * (1 - 0.25 * up));
     float dx = 0;
     if (t > 0.42 && t < RV_BURST) {
@@ -147,7 +151,8 @@ bool draw_reveal(HudFrame& h) {
     ui.card_screen = {{0, 0}, ui.screen};
     const float appear = float(cubic_out(clamp01(t / 0.3)));
     ui.cv->draw_rect({{0, 0}, ui.screen}, hex(0x072F2D, 0.95f * appear));
-    glow(ui, {ui.screen.x / 2, 0.42f * ui.screen.y}, {1.8f * ui.screen.x, 1.1f * ui.screen.y}, hex(0x1E6E64, 0.9f * appear));
+    glow(ui, {ui.screen.x / 2, 0.42f * ui.screen.y}, {1.8f * ui.screen.x, 1.1f * ui.screen.y},
+         hex(0x1E6E64, 0.9f * appear));
     const int tier = reveal_tier(r);
     const Color accent = tier > 0 ? tier_colour(ui, tier) : hex(0xF3D58A);
     const Vec2 c{ui.screen.x / 2, 0.44f * ui.screen.y};
@@ -178,8 +183,8 @@ bool draw_reveal(HudFrame& h) {
     const bool more = h.reveals.size() > 1;
     brass(ui, {{-230, 560}, {460, 124}}, "ui:rv-next", more ? "Next" : "OK", {}, true, 46, true);
     if (more)
-        text(ui, Face::CAPS, {-420, 730}, std::to_string(h.reveals.size() - 1) + " MORE", 20, at(BRASS, 0.8f * wa),
-             Align::CENTER, 840);
+        text(ui, Face::CAPS, {-420, 730}, std::to_string(h.reveals.size() - 1) + " MORE", 20,
+             at(BRASS, 0.8f * wa), Align::CENTER, 840);
     modal_end(ui);
     const Vec2 x{ui.screen.x - 78, float(h.safe_top) + 82};
     if (!ico(ui, x, "close", 76, appear)) {

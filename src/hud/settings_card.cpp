@@ -52,11 +52,12 @@ void glyph(Ui& ui, Vec2 c, std::string_view kind, Color col, Color acc) {
         cv.draw_arc(c + Vec2{2, 0}, 7, -0.9f, 0.9f, 10, col, 2.2f);
         cv.draw_arc(c + Vec2{2, 0}, 13, -0.9f, 0.9f, 14, col, 2.2f);
     } else if (kind == "buzz") {
-        cv.draw_polyline({c + Vec2{-6, -12}, c + Vec2{6, -12}, c + Vec2{6, 12}, c + Vec2{-6, 12}, c + Vec2{-6, -12}},
-                         col, 2.2f);
+        cv.draw_polyline(
+            {c + Vec2{-6, -12}, c + Vec2{6, -12}, c + Vec2{6, 12}, c + Vec2{-6, 12}, c + Vec2{-6, -12}}, col,
+            2.2f);
         for (float s : {-1.0f, 1.0f})
-            cv.draw_polyline({c + Vec2{11 * s, -8}, c + Vec2{15 * s, -4}, c + Vec2{11 * s, 0}, c + Vec2{15 * s, 4},
-                              c + Vec2{11 * s, 8}},
+            cv.draw_polyline({c + Vec2{11 * s, -8}, c + Vec2{15 * s, -4}, c + Vec2{11 * s, 0},
+                              c + Vec2{15 * s, 4}, c + Vec2{11 * s, 8}},
                              acc, 2);
     } else if (kind == "animated") {
         for (int i = 0; i < 4; ++i) {
@@ -123,8 +124,8 @@ float settings_group(HudFrame& h, float y, const SettingsGroup& gr) {
     for (std::size_t i = 0; i < gr.rows.size(); ++i) {
         const Rect2 slice{{panel.pos.x, panel.pos.y + SET_ROW * float(i)}, {panel.size.x, SET_ROW}};
         if (i > 0 && ui.cv)
-            ui.cv->draw_line({slice.pos.x + 110, slice.pos.y}, {slice.end().x - 24, slice.pos.y}, {1, 1, 1, 0.07f},
-                             1.5f);
+            ui.cv->draw_line({slice.pos.x + 110, slice.pos.y}, {slice.end().x - 24, slice.pos.y},
+                             {1, 1, 1, 0.07f}, 1.5f);
         settings_row(h, slice, gr.rows[i]);
     }
     return panel.end().y;
@@ -148,7 +149,8 @@ void about(HudFrame& h, float y) {
     HudHost& g = *h.game;
     {
         const std::string name = g.app_name(), maker = "  ·  from Velmora Play";
-        const float nw = float(measure(ui, Face::SERIF, name, 30).x), mw = float(measure(ui, Face::SANS, maker, 20).x);
+        const float nw = float(measure(ui, Face::SERIF, name, 30).x),
+                    mw = float(measure(ui, Face::SANS, maker, 20).x);
         const float x0 = -(nw + mw) / 2;
         text(ui, Face::SERIF, {x0, y + 62}, name, 30, at(BRASS, 0.72f));
         text(ui, Face::SANS, {x0 + nw, y + 61}, maker, 20, at(PLAY_LIME, 0.62f));
@@ -171,7 +173,8 @@ void about(HudFrame& h, float y) {
             if (!st.action.empty()) add_area(ui, {{x0 + vw - 6, y + 80}, {sw + 16, 34}}, st.action, true);
         }
     } else {
-        text(ui, Face::SANS, {-CARD_W / 2, y + 102}, version, 20, at(MUTED, 0.5f * MUTED.a), Align::CENTER, CARD_W);
+        text(ui, Face::SANS, {-CARD_W / 2, y + 102}, version, 20, at(MUTED, 0.5f * MUTED.a), Align::CENTER,
+             CARD_W);
         add_area(ui, {{-CARD_W / 2, y + 80}, {CARD_W, 34}}, "version", true);
         text(ui, Face::SANS, {-CARD_W / 2, y + 132}, status, 20, st.col, Align::CENTER, CARD_W);
         if (!st.action.empty()) add_area(ui, {{-260, y + 112}, {520, 34}}, st.action, true);
@@ -179,7 +182,7 @@ void about(HudFrame& h, float y) {
     ghost(ui, {{-230, y + 118}, {460, 70}}, "ui:howto", "How to play", 28, true);
     y += 74;
     if (check) {
-        const std::string label = st.text == "Check for updates"    ? "Check for updates"
+        const std::string label = st.text == "Check for updates"     ? "Check for updates"
                                   : st.text.ends_with("Check again") ? "Latest version  ·  check again"
                                                                      : "Couldn't check  ·  try again";
         ghost(ui, {{-230, y + 124}, {460, 70}}, "ui:checkup", label, 26, true);
@@ -187,10 +190,11 @@ void about(HudFrame& h, float y) {
     }
     const float base = y + (one_line ? 142 : 168);
     const std::string rights = "© " + std::to_string(this_year()) + " Velmora Play";
-    const std::vector<std::string> parts{std::string(SITE), std::string(SEP), "Privacy", std::string(SEP), rights};
+    const std::vector<std::string> parts{std::string(SITE), std::string(SEP), "Privacy", std::string(SEP),
+                                         rights};
     float x = line_x0(ui, parts, 19);
-    const Color cols[] = {at(BRASS, 0.55f), at(MUTED, 0.4f * MUTED.a), at(BRASS, 0.55f), at(MUTED, 0.4f * MUTED.a),
-                          at(MUTED, 0.34f * MUTED.a)};
+    const Color cols[] = {at(BRASS, 0.55f), at(MUTED, 0.4f * MUTED.a), at(BRASS, 0.55f),
+                          at(MUTED, 0.4f * MUTED.a), at(MUTED, 0.34f * MUTED.a)};
     const char* actions[] = {"ui:site", "", "ui:privacy", "", ""};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const float w = float(measure(ui, Face::SANS, parts[i], 19).x);
@@ -212,8 +216,8 @@ std::vector<SettingsGroup> settings_spec(const HudFrame& h) {
     const HudHost& g = *h.game;
     std::vector<SettingsGroup> groups;
     groups.push_back({"AIM",
-                      {{"precise", "Precision stage", "Free · Guided and the ring are in the game", false, "precise",
-                        g.precise_stage()}}});
+                      {{"precise", "Precision stage", "Free · Guided and the ring are in the game", false,
+                        "precise", g.precise_stage()}}});
     groups.push_back({"SOUND & LOOK",
                       {{"sound", "Sound", "", false, "sound", !g.muted()},
                        {"buzz", "Vibration", "", false, "haptics", g.haptics()},
@@ -222,7 +226,9 @@ std::vector<SettingsGroup> settings_spec(const HudFrame& h) {
                        {"circle", "Drag circle", "", false, "circle", g.show_circle()}}});
     const std::string support = g.support_word("Support messages");
     if (!support.empty())
-        groups.push_back({support, {{"remind", g.support_word("Notification settings"), "", true, "support-alerts", false}}});
+        groups.push_back(
+            {support,
+             {{"remind", g.support_word("Notification settings"), "", true, "support-alerts", false}}});
     if (g.remind_here() && g.settings_from() == "home")
         groups.push_back({"WHILE YOU'RE AWAY",
                           {{"remind", "Reminders", "Today's gift and the season's last day", false, "remind",
@@ -240,7 +246,8 @@ UpdateLine update_line(const HudFrame& h) {
     }
     if (u.check == "checking") return {"Checking for updates…", muted5, ""};
     if (u.check == "play") return {"Asking Google Play…", muted5, ""};
-    if (u.check == "latest") return {"You have the latest  ·  Check again", at(PLAY_LIME, 0.6f), "ui:checkup"};
+    if (u.check == "latest")
+        return {"You have the latest  ·  Check again", at(PLAY_LIME, 0.6f), "ui:checkup"};
     if (u.check == "offline") return {"Couldn't reach the server  ·  Try again", muted5, "ui:checkup"};
     if (u.check == "web") return {"The web game is always the latest", muted45, ""};
     if (u.check == "store") return {"Updates come from the App Store", muted45, ""};

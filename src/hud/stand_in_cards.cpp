@@ -39,7 +39,8 @@ void draw_over(HudFrame& h) {
     const std::string stats = info_text(info, "stats");
     if (!stats.empty()) {
         const FitCut fc = fit_cut(ui, Face::SANS, stats, 23, CARD_W - 100);
-        text(ui, Face::SANS, {r.pos.x, top + 226}, fc.s, fc.size, at(MUTED, 0.8f * MUTED.a), Align::CENTER, CARD_W);
+        text(ui, Face::SANS, {r.pos.x, top + 226}, fc.s, fc.size, at(MUTED, 0.8f * MUTED.a), Align::CENTER,
+             CARD_W);
     }
     brass(ui, {{-280, top + 300}, {560, 130}}, "rematch", "Rematch", {}, true, 48, true);
     tile(ui, {{-230, top + 470}, {460, 96}}, "home", "Home", FELT_NIGHT, 34, {}, true);
@@ -53,8 +54,8 @@ void draw_home(HudFrame& h) {
     const Rect2 r = page(ui, 900);
     const float top = r.pos.y;
     gold(ui, Face::SERIF, {r.pos.x, top + 200}, h.game->app_name(), 120, Align::CENTER, CARD_W);
-    text(ui, Face::SANS, {r.pos.x, top + 270}, "A game of carrom", 30, at(MUTED, 0.8f * MUTED.a), Align::CENTER,
-         CARD_W);
+    text(ui, Face::SANS, {r.pos.x, top + 270}, "A game of carrom", 30, at(MUTED, 0.8f * MUTED.a),
+         Align::CENTER, CARD_W);
     brass(ui, {{-280, top + 420}, {560, 150}}, "play", "Play", {}, true, 56, true);
     tile(ui, {{-230, top + 620}, {460, 100}}, "settings", "Settings", FELT_NIGHT, 36, {}, true);
     modal_end(ui);

@@ -16,7 +16,6 @@ namespace {
 constexpr float TOAST_H = 68, TOAST_MIN_W = 360, TOAST_SIDE = 60;
 constexpr float BANNER_W = 780;
 
-
 double clamp01(double x) {
     return std::clamp(x, 0.0, 1.0);
 }

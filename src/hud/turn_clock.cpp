@@ -69,7 +69,8 @@ void card_clock(HudFrame& h, Vec2 ac, float rad) {
     if (path.size() >= 2) ui.cv->draw_polyline(path, look.red ? at(look.col, look.beat) : look.col, 6);
     if (left > 0) {
         fill_disc(ui, path.back(), 8, at(look.col, 0.28f * look.beat));
-        fill_disc(ui, path.back(), 4, look.red ? Color{1, 0.8f, 0.75f, look.beat} : Color{1, 0.95f, 0.82f, look.beat});
+        fill_disc(ui, path.back(), 4,
+                  look.red ? Color{1, 0.8f, 0.75f, look.beat} : Color{1, 0.95f, 0.82f, look.beat});
     }
 }
 

@@ -70,8 +70,8 @@ void pour(HudFrame& h, Vec2 mid, double t, double e_out, float a) {
     const float ta = a * pin;
     text(ui, Face::SERIF, {pot.x - 300, pot.y + 150}, num(pot_figure(fee, landed)) + " gold", 50,
          hex(0xF3D58A, ta), Align::CENTER, 600);
-    text(ui, Face::CAPS, {pot.x - 300, pot.y + 184}, "THE POT  ·  " + num(fee) + " EACH", 18, at(CREAM, 0.8f * ta),
-         Align::CENTER, 600);
+    text(ui, Face::CAPS, {pot.x - 300, pot.y + 184}, "THE POT  ·  " + num(fee) + " EACH", 18,
+         at(CREAM, 0.8f * ta), Align::CENTER, 600);
 }
 }  // namespace
 
@@ -106,7 +106,8 @@ void draw_intro(HudFrame& h) {
     glow(ui, mid, {300 * vs, 300 * vs}, {1, 0.8f, 0.45f, 0.4f * a});
     fill_disc(ui, mid, 62 * vs, hex(0x0E2A26, a));
     ui.cv->draw_arc(mid, 62 * vs, 0, 6.2831853f, 48, at(BRASS, a), 3);
-    gold(ui, Face::SERIF, {mid.x - 100, mid.y + 0.32f * (62 * vs + 1)}, "vs", 62 * vs + 1, Align::CENTER, 200);
+    gold(ui, Face::SERIF, {mid.x - 100, mid.y + 0.32f * (62 * vs + 1)}, "vs", 62 * vs + 1, Align::CENTER,
+         200);
     if (fee_of(*h.game) > 0) pour(h, mid, t, e_out, a);
 }
 
@@ -115,7 +116,8 @@ void HudFrame::_step_pour(bool& busy) {
     if (!game || pour_landed < 0 || _intro_t >= intro_len()) return;
     if (fee_of(*game) <= 0) return;
     const int landed = pour_landed_at(_intro_t);
-    for (int n = pour_landed + 1; n <= landed; ++n) _cues.play("coin_in", -22 + 2.0 * n / POUR_COINS, 1.0, 18);
+    for (int n = pour_landed + 1; n <= landed; ++n)
+        _cues.play("coin_in", -22 + 2.0 * n / POUR_COINS, 1.0, 18);
     if (landed > pour_landed) busy = true;
     pour_landed = landed;
     if (landed >= POUR_COINS) {

@@ -50,8 +50,9 @@ class OnlineScreens final : public HudOnline, public hud::OnlineLayer {
     std::string bazaar_pick;
     bool bazaar_confirm = false;
 
-    // The maker's games page and the game's privacy page; empty until the app's facts give them.
-    std::string site_url, privacy_url;
+    // The maker's games page, the game's privacy page and where updates are found; empty until the
+    // app's facts give them.
+    std::string site_url, privacy_url, update_url;
 
   private:
     bool _ui(std::string_view rest);

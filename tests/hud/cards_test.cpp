@@ -60,17 +60,30 @@ TEST_P(Pause, OffersWhatTheGameAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, Pause,
-    ::testing::Values(
-        PauseCase{"Offline", 0, false, false,
-                  {"settings", "resume", "sound:off", "precise:off", "restart", "home"}, {"Paused"}},
-        PauseCase{"Staked", 5000, false, false,
-                  {"settings", "resume", "sound:off", "precise:off", "ui:leave-arm"},
-                  {"Leaving gives up your 5K gold", "Leave"}},
-        PauseCase{"Gauntlet", 0, true, false,
-                  {"settings", "resume", "sound:off", "precise:off", "ui:leave-arm"},
-                  {"Leaving ends your gauntlet run"}},
-        PauseCase{"Online", 0, false, true, {"resume", "sound:off", "precise:off", "ui:leave-arm"},
-                  {"Game menu", "Leaving gives the game to Rafi."}}),
+    ::testing::Values(PauseCase{"Offline",
+                                0,
+                                false,
+                                false,
+                                {"settings", "resume", "sound:off", "precise:off", "restart", "home"},
+                                {"Paused"}},
+                      PauseCase{"Staked",
+                                5000,
+                                false,
+                                false,
+                                {"settings", "resume", "sound:off", "precise:off", "ui:leave-arm"},
+                                {"Leaving gives up your 5K gold", "Leave"}},
+                      PauseCase{"Gauntlet",
+                                0,
+                                true,
+                                false,
+                                {"settings", "resume", "sound:off", "precise:off", "ui:leave-arm"},
+                                {"Leaving ends your gauntlet run"}},
+                      PauseCase{"Online",
+                                0,
+                                false,
+                                true,
+                                {"resume", "sound:off", "precise:off", "ui:leave-arm"},
+                                {"Game menu", "Leaving gives the game to Rafi."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pause, LeavingTakesASecondTapWithinFourSeconds) {
@@ -80,7 +93,8 @@ TEST(Pause, LeavingTakesASecondTapWithinFourSeconds) {
     tap(rig, "ui:leave-arm");
     const std::int64_t armed = rig.host.now;
     EXPECT_EQ(rig.hud.leave_armed, armed);
-    for (const auto& [after, name] : {std::pair<std::int64_t, const char*>{3999, "leave"}, {4001, "ui:leave-arm"}}) {
+    for (const auto& [after, name] :
+         {std::pair<std::int64_t, const char*>{3999, "leave"}, {4001, "ui:leave-arm"}}) {
         rig.host.now = armed + after;
         rig.hud.redraw();
         rig.draw();
@@ -124,8 +138,8 @@ TEST(Settings, TheRemindersShowOnlyWhenOpenedFromTheLobby) {
     open(rig, "settings");
     const Names home = rig.area_names();
     EXPECT_EQ(std::count(home.begin(), home.end(), "remind:on"), 1);
-    for (const char* n : {"precise:off", "sound:off", "haptics:off", "animated:off", "pocketfx:off", "circle:off",
-                          "version", "ui:howto", "ui:site", "ui:privacy"})
+    for (const char* n : {"precise:off", "sound:off", "haptics:off", "animated:off", "pocketfx:off",
+                          "circle:off", "version", "ui:howto", "ui:site", "ui:privacy"})
         EXPECT_EQ(std::count(home.begin(), home.end(), n), 1) << n;
 }
 
@@ -147,7 +161,8 @@ TEST(Settings, TheUpdateStatusFollowsTheLastCheck) {
 std::vector<float> band_tops(Rig& rig) {
     std::vector<float> out;
     for (const std::string& l : rig.renderer.lines()) {
-        if (l.find("polygon n=4") == std::string::npos || l.find("rgba(0.03,0.12,0.11,0.97)") == std::string::npos)
+        if (l.find("polygon n=4") == std::string::npos ||
+            l.find("rgba(0.03,0.12,0.11,0.97)") == std::string::npos)
             continue;
         const auto at = l.find("first=(");
         out.push_back(std::stof(l.substr(l.find(',', at) + 1)));
@@ -171,6 +186,8 @@ TEST(Replay, TheBandsSlideInOverHalfASecondAndATapAnywhereSkips) {
     rig.draw();
     EXPECT_TRUE(rig.drew("Shot of the game"));
     EXPECT_TRUE(rig.drew("Tap to skip"));
+    EXPECT_FALSE(rig.drew("You")) << "no player card stands over the replay";
+    EXPECT_EQ(rig.area_names(), Names{"skip"});
     rig.hud.touch({540, 900}, true);
     rig.hud.touch({540, 900}, false);
     EXPECT_EQ(rig.emitted, Names{"skip"}) << "a press on the board skips too";
@@ -229,15 +246,14 @@ TEST_P(Queue, DropsOnlyRepeatsOfWhatIsWaiting) {
     EXPECT_EQ(rig.hud.reveals.size(), GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reveals, Queue,
-    ::testing::Values(QueueCase{"SamePieceTwice", {piece("ivory"), piece("ivory")}, 1},
-                      QueueCase{"TwoPieces", {piece("ivory"), piece("ebony")}, 2},
-                      QueueCase{"SameGiftTwice", {gift(500), gift(500)}, 2},
-                      QueueCase{"TwoRankUps", {rank(5, 3), rank(6, 3)}, 2},
-                      QueueCase{"SameRankAgain", {rank(6, 3), rank(6, 3)}, 1},
-                      QueueCase{"SameRankNextSeason", {rank(6, 3), rank(6, 4)}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reveals, Queue,
+                         ::testing::Values(QueueCase{"SamePieceTwice", {piece("ivory"), piece("ivory")}, 1},
+                                           QueueCase{"TwoPieces", {piece("ivory"), piece("ebony")}, 2},
+                                           QueueCase{"SameGiftTwice", {gift(500), gift(500)}, 2},
+                                           QueueCase{"TwoRankUps", {rank(5, 3), rank(6, 3)}, 2},
+                                           QueueCase{"SameRankAgain", {rank(6, 3), rank(6, 3)}, 1},
+                                           QueueCase{"SameRankNextSeason", {rank(6, 3), rank(6, 4)}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Reveals, TwoRankUpsAreBothShownTheLowerFirst) {
     Rig rig;
@@ -322,6 +338,21 @@ TEST(Blocking, TheGateIsDrawnAndTakesEveryTapWithoutAMatch) {
     EXPECT_TRUE(rig.drew("Update Strikora"));
     rig.host.too_old = false;
     EXPECT_FALSE(rig.hud.gate_up()) << "the server takes this build again";
+}
+
+TEST(Blocking, GettingTheUpdateInstallsInPlaceOrSaysWhereToFindIt) {
+    Rig rig;
+    rig.host.too_old = true;
+    rig.hud.too_old("/v1/match");
+    rig.frames(2);
+    tap(rig, "ui:gate-get");
+    EXPECT_TRUE(rig.hud.gate);
+    ASSERT_TRUE(rig.hud.toast_now.has_value());
+    EXPECT_EQ(rig.hud.toast_now->text, "Open the download page for the update in your browser");
+    rig.host.updates.direct = true;
+    rig.frames(2);
+    tap(rig, "ui:gate-get");
+    EXPECT_FALSE(rig.hud.gate);
 }
 
 TEST(Blocking, PlayingElsewhereIsDrawnWithoutAMatchAndTheGateStaysOnTop) {

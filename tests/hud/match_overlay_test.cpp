@@ -260,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Hints, Coach,
                          ::testing::Values(CoachCase{"FirstPull", 1.0, 500, "PULL BACK, THEN LET GO"},
                                            CoachCase{"ThenSlide", 3.0, 500, "SLIDE TO PLACE"},
                                            CoachCase{"PullAgain", 5.5, 500, "PULL BACK, THEN LET GO"},
-                                           CoachCase{"StrikerMovedOnlyPulls", 3.0, 620, "PULL BACK, THEN LET GO"}),
+                                           CoachCase{"StrikerMovedOnlyPulls", 3.0, 620,
+                                                     "PULL BACK, THEN LET GO"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Coach, ShowsOnlyForANewPlayerOnceTheIntroIsOverAndNotUnderAToast) {

@@ -41,8 +41,8 @@ TEST(Pictures, TheToolkitGalleryMatchesTheStoredOne) {
 // the versus intro; the cards over the match, the best shot's replay, a rank-up over the game-over
 // card, and the home card.
 INSTANTIATE_TEST_SUITE_P(Scenes, Pictures,
-                         ::testing::Values("rack", "break", "aim", "intro", "pause", "pause-staked", "settings",
-                                           "replay", "over", "reveal", "home"));
+                         ::testing::Values("rack", "break", "aim", "intro", "pause", "pause-staked",
+                                           "settings", "replay", "over", "reveal", "home"));
 
 class Galleries : public ::testing::TestWithParam<const char*> {};
 
