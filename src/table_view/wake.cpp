@@ -39,7 +39,7 @@ void StrikerWake::add(render::Vec2 p, bool slide, double k, double life) {
             step = p - turn.p;
         }
     }
-    const double arc = wake.back().arc + step.length();
+    const double arc = wake.back().arc.value_or(0.0) + step.length();
     if (step.length() > KEEP_UNITS * k) {
         n += 1;
         wake.push_back({now, p, false, n, arc, strength});
