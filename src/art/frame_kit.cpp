@@ -155,8 +155,8 @@ void _crescent(render::CanvasItem& ci, Vec2 c, double ro, Vec2 offset, double ri
     for (int k = 0; k < 65; ++k) {
         const double a = art::TAU * k / 65;
         const Vec2 po = c + art::dir(a) * f(ro), pi = ic + art::dir(a) * f(ri);
-        if ((po - ic).length() > ri) outer.push_back({art::fract((art::angle_of(po - c) - back) / art::TAU), po});
-        if ((pi - c).length() < ro) inner.push_back({art::fract((art::angle_of(pi - c) - back) / art::TAU), pi});
+        if ((po - ic).length() > ri) outer.push_back({wrap_pi(art::angle_of(po - c) - back), po});
+        if ((pi - c).length() < ro) inner.push_back({wrap_pi(art::angle_of(pi - c) - back), pi});
     }
     std::sort(outer.begin(), outer.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::sort(inner.begin(), inner.end(), [](auto& a, auto& b) { return a.first > b.first; });

@@ -14,7 +14,7 @@ constexpr double TINY = 0.01;  // px, steps shorter than this give no direction
 constexpr double FLAT = 10000;  // px, the radius of a straight stretch
 
 double len(Vec2 v) {
-    return std::hypot(double(v.x), double(v.y));
+    return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
 }
 double cross2(Vec2 a, Vec2 b) {
     return double(a.x) * b.y - double(a.y) * b.x;

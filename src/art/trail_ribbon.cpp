@@ -14,7 +14,7 @@ using art::f;
 namespace {
 
 double len(Vec2 v) {
-    return std::hypot(double(v.x), double(v.y));
+    return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
 }
 
 }  // namespace

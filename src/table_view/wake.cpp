@@ -13,7 +13,8 @@ double smoothstep(double a, double b, double x) {
 
 void StrikerWake::add(render::Vec2 p, bool slide, double k, double life) {
     const double now = t;
-    if (!wake.empty() && now - wake.back().t > GAP_S) wake.clear();
+    // A pause is judged from the newest sample, so a striker crawling less than a kept step keeps its wake.
+    if (!wake.empty() && now - (head ? head->t : wake.back().t) > GAP_S) wake.clear();
     if (wake.empty()) {
         n += 1;
         speed = 0;

@@ -158,6 +158,16 @@ TEST(Wake, PointsPausesAndReversals) {
     w.add({120, 100}, false, 1, 0.6);
     EXPECT_EQ(w.wake.size(), 1u) << "a pause of more than 0.25 s starts a new wake";
 
+    StrikerWake crawl;
+    crawl.add({100, 100}, false, 1, 0.6);
+    const double first = crawl.wake[0].seq;
+    for (int i = 1; i <= 40; ++i) {
+        crawl.advance(1 / 60.0);
+        crawl.add({100 + 0.1f * i, 100}, false, 1, 0.6);
+    }
+    EXPECT_EQ(crawl.wake[0].seq, first) << "a striker still creeping is no pause";
+    EXPECT_TRUE(crawl.head);
+
     StrikerWake slide;
     for (int i = 0; i < 5; ++i) {
         slide.add({100.0f + 10 * i, 500}, true, 1, 0.6);
