@@ -9,8 +9,8 @@
 
 #include "art/aura.h"
 #include "art/frame_light.h"
-#include "art/trails.h"
 #include "art/fx_layer.h"
+#include "art/trails.h"
 #include "content/pieces/auras.h"
 #include "platform/render/tessellate.h"
 

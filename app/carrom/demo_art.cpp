@@ -44,7 +44,7 @@ std::unique_ptr<ArtDemo> build_demo_art(render::Scene& scene, text::FontCollecti
         double t;
     };
     static constexpr Entry GALLERIES[] = {
-        {"kit", demo_art::kit, 1.0},         {"auras", demo_art::auras, 2.5},   {"drops", demo_art::drops, 0.0},
+        {"kit", demo_art::kit, 1.0},       {"auras", demo_art::auras, 2.5},   {"drops", demo_art::drops, 0.0},
         {"trails", demo_art::trails, 3.0}, {"frames", demo_art::frames, 2.0}, {"wins", demo_art::wins, 1.3}};
     for (const Entry& e : GALLERIES)
         if (e.name == name)

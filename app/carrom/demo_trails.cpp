@@ -27,7 +27,8 @@ void trails(render::CanvasItem& ci, const text::Font& font, double t) {
     for (std::size_t i = 0; i < Trails::SPEC.size(); ++i) {
         const std::string_view look = Trails::SPEC[i].id;
         const render::Vec2 c{CELL_W * (float(i % 3) + 0.5f), TOP + CELL_H * float(i / 3) + 200};
-        ci.draw_line(c + render::Vec2{112, -170}, c + render::Vec2{112, 170}, render::Color::rgb8(0x5A, 0x34, 0x1C), 4);
+        ci.draw_line(c + render::Vec2{112, -170}, c + render::Vec2{112, 170},
+                     render::Color::rgb8(0x5A, 0x34, 0x1C), 4);
         // The wake of a striker that has just covered the curve, sampled as the table samples it.
         const double life = Trails::life(look);
         std::vector<Trails::WakePoint> wake;

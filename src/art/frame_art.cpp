@@ -13,25 +13,25 @@ namespace Frames {
 using art::f;
 
 const std::array<FrameArtRow, 20> META = {{{"crimsonbaroque", {0.1003, 0.1965, 0.8945, 0.908}, 14},
-                                            {"goldcrest", {0.0666, 0.1409, 0.9322, 0.8792}, 14},
-                                            {"jadetassel", {0.1101, 0.1496, 0.8738, 0.7764}, 14},
-                                            {"orbeltiara", {0.1187, 0.2079, 0.8773, 0.9067}, 14},
-                                            {"phoenixwing", {0.1572, 0.1794, 0.9519, 0.9459}, 14},
-                                            {"victorylaurel", {0.1071, 0.1255, 0.8872, 0.8489}, 14},
-                                            {"amethyst", {0.1759, 0.1912, 0.8029, 0.9172}, 14},
-                                            {"celestial", {0.2434, 0.229, 0.7422, 0.728}, 14},
-                                            {"frost", {0.1867, 0.3086, 0.8134, 0.7622}, 14},
-                                            {"goldlaurel", {0.2171, 0.2606, 0.7841, 0.7203}, 14},
-                                            {"goldseason", {0.2301, 0.2545, 0.768, 0.7483}, 14},
-                                            {"jade", {0.1794, 0.1659, 0.8181, 0.8346}, 14},
-                                            {"nacrecrown", {0.2041, 0.3189, 0.7924, 0.8029}, 14},
-                                            {"nacreseason", {0.2697, 0.2748, 0.7299, 0.7155}, 14},
-                                            {"peacock", {0.0958, 0.3407, 0.676, 0.9535}, 14},
-                                            {"phoenix", {0.223, 0.3656, 0.6844, 0.8882}, 14},
-                                            {"royal", {0.2141, 0.3207, 0.752, 0.7915}, 14},
-                                            {"ruby", {0.1857, 0.1922, 0.8253, 0.8204}, 14},
-                                            {"sapphire", {0.179, 0.1781, 0.9448, 0.9446}, 14},
-                                            {"silver", {0.0483, 0.0562, 0.95, 0.9458}, 12}}};
+                                           {"goldcrest", {0.0666, 0.1409, 0.9322, 0.8792}, 14},
+                                           {"jadetassel", {0.1101, 0.1496, 0.8738, 0.7764}, 14},
+                                           {"orbeltiara", {0.1187, 0.2079, 0.8773, 0.9067}, 14},
+                                           {"phoenixwing", {0.1572, 0.1794, 0.9519, 0.9459}, 14},
+                                           {"victorylaurel", {0.1071, 0.1255, 0.8872, 0.8489}, 14},
+                                           {"amethyst", {0.1759, 0.1912, 0.8029, 0.9172}, 14},
+                                           {"celestial", {0.2434, 0.229, 0.7422, 0.728}, 14},
+                                           {"frost", {0.1867, 0.3086, 0.8134, 0.7622}, 14},
+                                           {"goldlaurel", {0.2171, 0.2606, 0.7841, 0.7203}, 14},
+                                           {"goldseason", {0.2301, 0.2545, 0.768, 0.7483}, 14},
+                                           {"jade", {0.1794, 0.1659, 0.8181, 0.8346}, 14},
+                                           {"nacrecrown", {0.2041, 0.3189, 0.7924, 0.8029}, 14},
+                                           {"nacreseason", {0.2697, 0.2748, 0.7299, 0.7155}, 14},
+                                           {"peacock", {0.0958, 0.3407, 0.676, 0.9535}, 14},
+                                           {"phoenix", {0.223, 0.3656, 0.6844, 0.8882}, 14},
+                                           {"royal", {0.2141, 0.3207, 0.752, 0.7915}, 14},
+                                           {"ruby", {0.1857, 0.1922, 0.8253, 0.8204}, 14},
+                                           {"sapphire", {0.179, 0.1781, 0.9448, 0.9446}, 14},
+                                           {"silver", {0.0483, 0.0562, 0.95, 0.9458}, 12}}};
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr FrameArtRow NO_ROW{};
 
 struct Caches {
     std::map<std::string, std::vector<Vec2>, std::less<>> shapes;  // normalised windows by look
-    std::map<std::uint64_t, double> lum;                            // brightness by texture
+    std::map<std::uint64_t, double> lum;                           // brightness by texture
 };
 Caches& caches() {
     static Caches c;
@@ -53,7 +53,8 @@ double alpha_at(const std::vector<std::uint8_t>& px, int w, int x, int y) {
 }  // namespace
 
 const FrameArtRow& meta(std::string_view look) {
-    const auto it = std::find_if(META.begin(), META.end(), [&](const FrameArtRow& r) { return r.id == look; });
+    const auto it =
+        std::find_if(META.begin(), META.end(), [&](const FrameArtRow& r) { return r.id == look; });
     return it == META.end() ? NO_ROW : *it;
 }
 
@@ -63,7 +64,8 @@ Vec2 glint(const FrameArtRow& row, int i) {
     const double cx = (row.win[0] + row.win[2]) / 2, cy = (row.win[1] + row.win[3]) / 2;
     const double rx = (row.win[2] - row.win[0]) / 2 + 0.04, ry = (row.win[3] - row.win[1]) / 2 + 0.04;
     const double a = -art::PI / 2 + art::TAU * i / std::max(row.glints, 1) + 0.2;
-    return {f(std::clamp(cx + rx * std::cos(a), 0.02, 0.98)), f(std::clamp(cy + ry * std::sin(a), 0.02, 0.98))};
+    return {f(std::clamp(cx + rx * std::cos(a), 0.02, 0.98)),
+            f(std::clamp(cy + ry * std::sin(a), 0.02, 0.98))};
 }
 
 const render::Texture* art(std::string_view look) {

@@ -3,11 +3,11 @@
 
 #include "art/bands.h"
 #include "art/disc.h"
+#include "art/frame_painters.h"
 #include "art/glow.h"
 #include "art/light.h"
 #include "art/shapes.h"
 #include "art/spark.h"
-#include "art/frame_painters.h"
 
 namespace Frames {
 
@@ -29,7 +29,8 @@ void _silver(const Avatar& a) {
     std::vector<Vec2> oct{a.at(-s + cut, -s), a.at(s - cut, -s), a.at(s, -s + cut), a.at(s, s - cut),
                           a.at(s - cut, s),   a.at(-s + cut, s), a.at(-s, s - cut), a.at(-s, -s + cut)};
     const auto extra = _angles(oct, a.c);
-    const auto out = _plate(a.ci, a.box, a.rad, a.r, _poly_out(oct, a.c), METAL_US, _metal(hex("#C3CBD4")), extra);
+    const auto out =
+        _plate(a.ci, a.box, a.rad, a.r, _poly_out(oct, a.c), METAL_US, _metal(hex("#C3CBD4")), extra);
     Shine::outline_rim(a.ci, out, std::max(1.0, 0.02 * a.r), hex("#EEF2F6"), 0.08 * a.r);
     for (const Vec2 p : oct) Shine::orbel(a.ci, a.c + (p - a.c) * 0.9f, 0.05 * a.r, hex("#E6EBF1"));
 }
@@ -40,7 +41,8 @@ void _jade(const Avatar& a) {
         const double v = 0.5 + 0.5 * std::sin(5 * ang + 7 * u + 2 * std::sin(3 * ang));
         return art::toward(dark, light, 0.35 * v);
     };
-    const auto out = _plate(a.ci, a.box, a.rad, a.r, _round(1.36 * a.r), ENAMEL_US, _enamel(hex("#E2C066"), veined));
+    const auto out =
+        _plate(a.ci, a.box, a.rad, a.r, _round(1.36 * a.r), ENAMEL_US, _enamel(hex("#E2C066"), veined));
     Shine::outline_rim(a.ci, out, std::max(1.0, 0.025 * a.r), hex("#F3D58A"));
     for (const double d : {45.0, 135.0, 225.0, 315.0}) {
         const Vec2 p = a.c + art::dir(deg(d)) * f(1.3 * a.r);
@@ -72,10 +74,13 @@ void _amethyst(const Avatar& a) {
     const double m = a.t;
     const Vec2 root = a.at(0.86, 0.86);
     Shine::glow(a.ci, root, a.r, at_alpha(hex("#B07CFF"), 0.42 + 0.12 * std::sin(1.8 * m)));
-    const auto out = _plate(a.ci, a.box, a.rad, a.r, grown(a, 0.1), ENAMEL_US,
-                            _enamel(hex("#E8D3A0"), [](double, double) { return hex("#8E52E8"); }, Sheen{1.4 * m, 0.4}));
+    const auto out =
+        _plate(a.ci, a.box, a.rad, a.r, grown(a, 0.1), ENAMEL_US,
+               _enamel(
+                   hex("#E8D3A0"), [](double, double) { return hex("#8E52E8"); }, Sheen{1.4 * m, 0.4}));
     Shine::outline_glow(a.ci, out, 0.3 * a.r, at_alpha(hex("#A86BFF"), 0.35));
-    _wreath_arc(a.ci, a.c, 1.24 * a.r, 0.7 * art::PI, 1.62 * art::PI, 11, 0.3 * a.r, hex("#EADFFB"), hex("#9A78C8"));
+    _wreath_arc(a.ci, a.c, 1.24 * a.r, 0.7 * art::PI, 1.62 * art::PI, 11, 0.3 * a.r, hex("#EADFFB"),
+                hex("#9A78C8"));
     static constexpr std::array<std::array<double, 2>, 7> SHARDS{
         {{0, 0.62}, {0.32, 0.5}, {-0.3, 0.46}, {0.62, 0.34}, {-0.6, 0.38}, {0.15, 0.28}, {-0.15, 0.3}}};
     for (const auto& [off, k] : SHARDS)
@@ -92,10 +97,15 @@ void _amethyst(const Avatar& a) {
 void _ruby(const Avatar& a) {
     const double m = a.t;
     const Color red = hex("#C0182E"), bright = hex("#F04058");
-    const auto lobes = [=](double ang) { return a.r * (1.28 + 0.32 * std::pow(std::abs(std::cos(2 * ang)), 3)); };
-    const auto out = _plate(a.ci, a.box, a.rad, a.r, lobes, ENAMEL_US,
-                            _enamel(hex("#F0C55A"), [=](double u, double) { return art::toward(red, bright, 0.5 + 0.5 * std::sin(6 * u)); },
-                                    Sheen{1.3 * m, 0.5}));
+    const auto lobes = [=](double ang) {
+        return a.r * (1.28 + 0.32 * std::pow(std::abs(std::cos(2 * ang)), 3));
+    };
+    const auto out =
+        _plate(a.ci, a.box, a.rad, a.r, lobes, ENAMEL_US,
+               _enamel(
+                   hex("#F0C55A"),
+                   [=](double u, double) { return art::toward(red, bright, 0.5 + 0.5 * std::sin(6 * u)); },
+                   Sheen{1.3 * m, 0.5}));
     Shine::outline_glow(a.ci, out, 0.32 * a.r, at_alpha(hex("#FF3D5E"), 0.3 + 0.1 * std::sin(2 * m)));
     Shine::outline_rim(a.ci, out, std::max(1.0, 0.03 * a.r), hex("#F7D27A"));
     for (int i = 0; i < 36; ++i) {
@@ -120,15 +130,16 @@ void _peacock(const Avatar& a) {
                        hex("#1F7A55"), hex("#E8C25A"), 1.0, m + i);
     }
     const Color teal = hex("#16A39A"), blue = hex("#2556C9"), green = hex("#2FA84E");
-    const auto out = _plate(a.ci, a.box, a.rad, a.r, grown(a, 0.1), ENAMEL_US,
-                            _enamel(hex("#E6C25A"), [=](double u, double ang) {
-                                const Color c = art::toward(teal, blue, 0.5 + 0.5 * std::sin(2 * ang + 1.3 * m));
-                                return art::toward(c, green, 0.5 + 0.5 * std::sin(3 * ang - m + 4 * u));
-                            }));
+    const auto out = _plate(
+        a.ci, a.box, a.rad, a.r, grown(a, 0.1), ENAMEL_US, _enamel(hex("#E6C25A"), [=](double u, double ang) {
+            const Color c = art::toward(teal, blue, 0.5 + 0.5 * std::sin(2 * ang + 1.3 * m));
+            return art::toward(c, green, 0.5 + 0.5 * std::sin(3 * ang - m + 4 * u));
+        }));
     Shine::outline_rim(a.ci, out, std::max(1.0, 0.02 * a.r), hex("#F0D27A"));
     for (int i = 0; i < 2; ++i) {
         const Vec2 d = art::dir(deg(135) + (i - 0.5) * 0.45);
-        Shine::feather(a.ci, a.at(-0.86, 0.86), d, 0.42 * a.r, 0.2 * a.r, hex("#1F7A55"), hex("#E8C25A"), 0.9, m + 3 + i);
+        Shine::feather(a.ci, a.at(-0.86, 0.86), d, 0.42 * a.r, 0.2 * a.r, hex("#1F7A55"), hex("#E8C25A"), 0.9,
+                       m + 3 + i);
     }
     Shine::gem(a.ci, root, 0.1 * a.r, hex("#1EB3A6"), Shine::twinkle(m, 2, 1.2));
 }

@@ -40,11 +40,21 @@ Shine::PlateColour _metal(Color base, std::optional<Sheen> sheen) {
         const double l = facing(n);
         Color c;
         switch (row) {
-            case 0: c = Shine::lit(darken(base, 0.45), -0.2); break;
-            case 1: c = Shine::lit(lighten(base, 0.25), -0.45 * l); break;
-            case 2: c = Shine::lit(base, 0.22 * l); break;
-            case 3: c = Shine::lit(lighten(base, 0.15), 0.55 * l); break;
-            default: c = Shine::lit(darken(base, 0.4), 0.4 * l); break;
+            case 0:
+                c = Shine::lit(darken(base, 0.45), -0.2);
+                break;
+            case 1:
+                c = Shine::lit(lighten(base, 0.25), -0.45 * l);
+                break;
+            case 2:
+                c = Shine::lit(base, 0.22 * l);
+                break;
+            case 3:
+                c = Shine::lit(lighten(base, 0.15), 0.55 * l);
+                break;
+            default:
+                c = Shine::lit(darken(base, 0.4), 0.4 * l);
+                break;
         }
         if (sheen) {
             const double d = wrap_pi(angle - sheen->angle);
@@ -86,9 +96,9 @@ Shine::PlateColour _nacre_fill(double t) {
     };
 }
 
-Shine::PlateOutline _plate(render::CanvasItem& ci, Rect2 box, double rad, double r, const Shine::PlateOuter& out,
-                           std::span<const double> us, const Shine::PlateColour& fn, std::span<const double> extra,
-                           double inset) {
+Shine::PlateOutline _plate(render::CanvasItem& ci, Rect2 box, double rad, double r,
+                           const Shine::PlateOuter& out, std::span<const double> us,
+                           const Shine::PlateColour& fn, std::span<const double> extra, double inset) {
     return Shine::plate(ci, box, rad, inset * r, out, us, fn, extra);
 }
 
@@ -126,8 +136,8 @@ void _shard(render::CanvasItem& ci, Vec2 base, Vec2 d, double length, double wid
     ci.draw_polyline(kite, at_alpha(art::WHITE, 0.5), f(std::max(0.8, 0.06 * width)), true, true);
 }
 
-void _wreath_arc(render::CanvasItem& ci, Vec2 c, double R, double from, double to, int n, double l, Color colour,
-                 Color rib) {
+void _wreath_arc(render::CanvasItem& ci, Vec2 c, double R, double from, double to, int n, double l,
+                 Color colour, Color rib) {
     const double travel = to > from ? 1.0 : -1.0;
     for (int j = 0; j < n; ++j) {
         const double a = from + (to - from) * (j + 0.5) / n;
@@ -139,7 +149,8 @@ void _wreath_arc(render::CanvasItem& ci, Vec2 c, double R, double from, double t
     }
 }
 
-void _twinkles(render::CanvasItem& ci, Vec2 c, double r, double t, int n, double r0, double r1, Color colour) {
+void _twinkles(render::CanvasItem& ci, Vec2 c, double r, double t, int n, double r0, double r1,
+               Color colour) {
     for (int i = 0; i < n; ++i) {
         const double tw = Shine::twinkle(t, i, 1.3);
         if (tw < 0.03) continue;

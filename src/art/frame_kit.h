@@ -33,9 +33,10 @@ Shine::PlateColour _enamel(Color gold, Fill fill, std::optional<Sheen> sheen = s
 Shine::PlateColour _nacre_fill(double t);
 
 // The frame's plate from 5 % inside the avatar's edge out to the outer edge.
-Shine::PlateOutline _plate(render::CanvasItem& ci, Rect2 box, double rad, double r, const Shine::PlateOuter& out,
-                           std::span<const double> us, const Shine::PlateColour& fn,
-                           std::span<const double> extra = {}, double inset = -0.05);
+Shine::PlateOutline _plate(render::CanvasItem& ci, Rect2 box, double rad, double r,
+                           const Shine::PlateOuter& out, std::span<const double> us,
+                           const Shine::PlateColour& fn, std::span<const double> extra = {},
+                           double inset = -0.05);
 Shine::PlateOuter _round(double R);
 Shine::PlateOuter _poly_out(std::vector<Vec2> polygon, Vec2 c);
 Shine::PlateOuter _grown(Rect2 box, double rad, double d);
@@ -43,8 +44,8 @@ std::vector<double> _angles(std::span<const Vec2> polygon, Vec2 c);
 
 void _rays(render::CanvasItem& ci, Vec2 c, int n, double r0, double r1, double rotation, Color colour);
 void _shard(render::CanvasItem& ci, Vec2 base, Vec2 d, double length, double width, Color tint);
-void _wreath_arc(render::CanvasItem& ci, Vec2 c, double R, double from, double to, int n, double l, Color colour,
-                 Color rib);
+void _wreath_arc(render::CanvasItem& ci, Vec2 c, double R, double from, double to, int n, double l,
+                 Color colour, Color rib);
 void _twinkles(render::CanvasItem& ci, Vec2 c, double r, double t, int n, double r0, double r1,
                Color colour = art::rgb(1, 0.97, 0.88));
 void _crescent(render::CanvasItem& ci, Vec2 c, double ro, Vec2 offset, double ri, Color colour, Color edge);

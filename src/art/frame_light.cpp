@@ -60,7 +60,8 @@ void glows(const Scene& s) {
         return;
     }
     for (int i = 0; i < g.n; ++i) {
-        const double k = g.period == 0 ? 1 : 0.5 + 0.5 * std::sin(art::TAU * s.t / g.period + art::TAU * i / g.n);
+        const double k =
+            g.period == 0 ? 1 : 0.5 + 0.5 * std::sin(art::TAU * s.t / g.period + art::TAU * i / g.n);
         Shine::glow(s.ci, _on_band(s.c, s.r, s.band, rad(g.angles[std::size_t(i)]), 0.08), 2.4 * g.size * s.r,
                     at_alpha(_cols(g.colours, double(i) / g.n), cap(0.55 * FX * k)));
     }
@@ -74,7 +75,8 @@ void rays(const Scene& s) {
         const double a = std::sin(art::PI * std::min(u / 0.5, 1.0));
         if (a <= 0.01) continue;
         const double ang = rad(ry.angles[std::size_t(i)]);
-        const Vec2 p0 = _on_band(s.c, s.r, s.band, ang, 0), d = art::dir(ang), side = art::normal_of(d) * f(0.05 * s.r);
+        const Vec2 p0 = _on_band(s.c, s.r, s.band, ang, 0), d = art::dir(ang),
+                   side = art::normal_of(d) * f(0.05 * s.r);
         const Color col = _cols(ry.colours, double(i) / ry.n);
         s.ci.draw_colored_polygon({p0 + side, p0 + d * f(1.6 * ry.length * s.r), p0 - side},
                                   at_alpha(col, cap(0.55 * FX * a)));
@@ -91,8 +93,9 @@ void flames(const Scene& s) {
         const double u = art::fract(s.t / period + Shine::h(i, 3)), up = std::sin(art::PI * u);
         const Vec2 d = (art::dir(ang) + Vec2{0, -0.8f}).normalized();
         const double ln = 2.2 * fl.length * s.r * (0.55 + 0.45 * up);
-        Shine::flame(s.ci, _on_band(s.c, s.r, s.band, ang, 0.02), d, ln, 0.42 * ln, at_alpha(art::hex(fl.outer), 0.85 * up),
-                     at_alpha(art::hex(fl.inner), 0.9 * up), 0.4 * std::sin(5 * s.t + i));
+        Shine::flame(s.ci, _on_band(s.c, s.r, s.band, ang, 0.02), d, ln, 0.42 * ln,
+                     at_alpha(art::hex(fl.outer), 0.85 * up), at_alpha(art::hex(fl.inner), 0.9 * up),
+                     0.4 * std::sin(5 * s.t + i));
     }
 }
 
@@ -184,8 +187,8 @@ Color _cols(const Palette& colours, double u) {
     if (colours.n <= 1) return art::hex(colours.hex[0]);
     const double x = art::fract(u) * colours.n;
     const int i = std::min(int(x), colours.n - 1);
-    return art::toward(art::hex(colours.hex[std::size_t(i)]), art::hex(colours.hex[std::size_t((i + 1) % colours.n)]),
-                       x - i);
+    return art::toward(art::hex(colours.hex[std::size_t(i)]),
+                       art::hex(colours.hex[std::size_t((i + 1) % colours.n)]), x - i);
 }
 
 Vec2 _on_band(Vec2 c, double r, const FrameWindow& band, double angle, double out) {

@@ -16,7 +16,8 @@ namespace {
 
 void nacre_head(render::CanvasItem& ci, Vec2 hp, double w0, double now, double a) {
     Shine::glow(ci, hp, 2.6 * w0, at_alpha(art::tier(4, now), 0.45 * a));
-    art::arc(ci, hp, 1.35 * w0, 0, art::TAU, 40, at_alpha(art::toward(art::tier(4, now + 1), art::WHITE, 0.4), 0.7 * a),
+    art::arc(ci, hp, 1.35 * w0, 0, art::TAU, 40,
+             at_alpha(art::toward(art::tier(4, now + 1), art::WHITE, 0.4), 0.7 * a),
              std::max(1.0, 0.08 * w0));
 }
 
@@ -35,9 +36,10 @@ void phoenix_head(render::CanvasItem& ci, Vec2 hp, Vec2 e, double w0, double now
             Shine::glow(ci, fp, 0.32 * l, at_alpha(c, 0.08 * a));
             if (!_sprite(ci, "feather", fp, dd, 1.08 * l, at_alpha(art::WHITE, (0.2 + 0.1 * m) * a), 0.42))
                 Shine::leaf(ci, fp, dd, l, 0.24 * w0, at_alpha(c, 0.3 * a), rgb(1.0, 0.97, 0.75, 0.25 * a));
-            _sprite(ci, "feather", fp - dd * f(0.04 * l), dd, 0.8 * l, rgb(1.0, 0.95, 0.8, (0.16 + 0.32 * m) * a), 0.22);
-            ci.draw_line(hp + dd * f(0.08 * l), hp + dd * f(0.98 * l), rgb(1.0, 0.94, 0.7, (0.18 + 0.2 * m) * a),
-                         f(std::max(1.0, 0.05 * w0)));
+            _sprite(ci, "feather", fp - dd * f(0.04 * l), dd, 0.8 * l,
+                    rgb(1.0, 0.95, 0.8, (0.16 + 0.32 * m) * a), 0.22);
+            ci.draw_line(hp + dd * f(0.08 * l), hp + dd * f(0.98 * l),
+                         rgb(1.0, 0.94, 0.7, (0.18 + 0.2 * m) * a), f(std::max(1.0, 0.05 * w0)));
         }
 }
 

@@ -14,20 +14,20 @@ namespace Trails {
 using art::f;
 
 const std::array<TrailSpec, 15> SPEC = {{{"shadow", 0.32, 0, false},
-                                          {"comet", 0.45, 1.5, false},
-                                          {"bubbles", 0.9, 0, false},
-                                          {"silk", 0.5, 1.15, false},
-                                          {"kantha", 0.6, 1.6, false},
-                                          {"sparkler", 0.6, 1.6, false},
-                                          {"neon", 0.5, 1.5, false},
-                                          {"petaltrail", 0.9, 0, false},
-                                          {"monsoon", 0.65, 1.7, false},
-                                          {"flame", 0.5, 2.0, false},
-                                          {"lightning", 0.35, 1.7, false},
-                                          {"stardust", 0.85, 1.8, false},
-                                          {"borealis", 0.8, 2.0, false},
-                                          {"nacrecomet", 0.7, 1.8, true},
-                                          {"phoenixfire", 0.65, 2.1, true}}};
+                                         {"comet", 0.45, 1.5, false},
+                                         {"bubbles", 0.9, 0, false},
+                                         {"silk", 0.5, 1.15, false},
+                                         {"kantha", 0.6, 1.6, false},
+                                         {"sparkler", 0.6, 1.6, false},
+                                         {"neon", 0.5, 1.5, false},
+                                         {"petaltrail", 0.9, 0, false},
+                                         {"monsoon", 0.65, 1.7, false},
+                                         {"flame", 0.5, 2.0, false},
+                                         {"lightning", 0.35, 1.7, false},
+                                         {"stardust", 0.85, 1.8, false},
+                                         {"borealis", 0.8, 2.0, false},
+                                         {"nacrecomet", 0.7, 1.8, true},
+                                         {"phoenixfire", 0.65, 2.1, true}}};
 
 namespace {
 
@@ -114,7 +114,8 @@ double _hk(std::int64_t key, int salt) {
     return Shine::h(double(key), salt);
 }
 
-void draw(render::CanvasItem& ci, std::string_view id, std::span<const WakePoint> points, double now, double w0) {
+void draw(render::CanvasItem& ci, std::string_view id, std::span<const WakePoint> points, double now,
+          double w0) {
     if (points.size() < 2) return;
     const double L = life(id);
     const std::vector<WakePoint> path = _true_path(points);
@@ -185,7 +186,8 @@ void _twinkle(render::CanvasItem& ci, Vec2 p, double r, Color c, double turn) {
     Disc::draw(ci, p, f(0.9 * r), art::alpha(c, 0.22));
     for (int q = 0; q < 2; ++q) {
         const Vec2 e = art::dir(0.4 * turn + q * art::PI / 2), o = art::normal_of(e);
-        ci.draw_colored_polygon({p - e * f(1.6 * r), p + o * f(0.22 * r), p + e * f(1.6 * r), p - o * f(0.22 * r)}, c);
+        ci.draw_colored_polygon(
+            {p - e * f(1.6 * r), p + o * f(0.22 * r), p + e * f(1.6 * r), p - o * f(0.22 * r)}, c);
     }
     Disc::draw(ci, p, f(0.32 * r), art::at_alpha(art::WHITE, c.a));
 }

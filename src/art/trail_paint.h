@@ -15,7 +15,9 @@ struct Wake {
     const Smooth& seg;
     double now, L, w0;
 
-    double age_of(double t, double life) const { return std::clamp((now - t) / std::max(life, 1e-6), 0.0, 1.0); }
+    double age_of(double t, double life) const {
+        return std::clamp((now - t) / std::max(life, 1e-6), 0.0, 1.0);
+    }
     std::vector<Emission> emit(double gap_w0) const { return _emit_on(path, seg, gap_w0 * w0); }
 };
 

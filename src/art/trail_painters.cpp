@@ -24,8 +24,9 @@ using Fade = std::function<double(double u)>;
 
 // A ribbon over a share of the life, its colour fixed and its alpha fading with age.
 void ribbon(const Wake& w, double share, double g, Color c, const Fade& a, bool soft = true) {
-    _ribbon(w.ci, w.seg, w.now, w.L * share, g * w.w0, [&](std::size_t, double u) { return at_alpha(c, a(u)); },
-            soft);
+    _ribbon(
+        w.ci, w.seg, w.now, w.L * share, g * w.w0, [&](std::size_t, double u) { return at_alpha(c, a(u)); },
+        soft);
 }
 
 Color hsv(double h, double s, double v) {
@@ -33,12 +34,18 @@ Color hsv(double h, double s, double v) {
     const int i = static_cast<int>(h) % 6;
     const double x = h - std::floor(h), p = v * (1 - s), q = v * (1 - s * x), t = v * (1 - s * (1 - x));
     switch (i) {
-        case 0: return rgb(v, t, p);
-        case 1: return rgb(q, v, p);
-        case 2: return rgb(p, v, t);
-        case 3: return rgb(p, q, v);
-        case 4: return rgb(t, p, v);
-        default: return rgb(v, p, q);
+        case 0:
+            return rgb(v, t, p);
+        case 1:
+            return rgb(q, v, p);
+        case 2:
+            return rgb(p, v, t);
+        case 3:
+            return rgb(p, q, v);
+        case 4:
+            return rgb(t, p, v);
+        default:
+            return rgb(v, p, q);
     }
 }
 
@@ -134,7 +141,9 @@ void neon(const Wake& w) {
                           Tube{art::WHITE, art::WHITE, 0.1, 1.0, false}})
         _ribbon(
             w.ci, w.seg, w.now, w.L, t.g * w.w0,
-            [&](std::size_t i, double u) { return at_alpha(art::toward(t.from, t.to, mix(i)), t.a * fl * (1 - u)); },
+            [&](std::size_t i, double u) {
+                return at_alpha(art::toward(t.from, t.to, mix(i)), t.a * fl * (1 - u));
+            },
             t.soft);
 }
 
@@ -159,13 +168,14 @@ void flame(const Wake& w) {
         const std::int64_t k = e.id;
         const double kd = double(k);
         Shine::flame(w.ci, e.p, art::turned(-e.d, (_hk(k, 1) - 0.5) * 0.9),
-                     1.5 * w.w0 * (1 - u) * (0.6 + 0.4 * std::sin(23 * w.now + 1.7 * kd)), 0.9 * w.w0 * (1 - u),
-                     rgb(1.0, 0.35 + 0.2 * _hk(k, 2), 0.08, 0.8 * (1 - u)), rgb(1.0, 0.92, 0.55, 0.9 * (1 - u)),
-                     0.7 * std::sin(9 * w.now + kd));
+                     1.5 * w.w0 * (1 - u) * (0.6 + 0.4 * std::sin(23 * w.now + 1.7 * kd)),
+                     0.9 * w.w0 * (1 - u), rgb(1.0, 0.35 + 0.2 * _hk(k, 2), 0.08, 0.8 * (1 - u)),
+                     rgb(1.0, 0.92, 0.55, 0.9 * (1 - u)), 0.7 * std::sin(9 * w.now + kd));
     });
     ribbon(w, 0.6, 0.42, rgb(1.0, 0.95, 0.75), [](double u) { return 0.8 * (1 - u); });
     particles(w, 1.2, [&](const Emission& e, double age, double u) {
-        const Vec2 p = e.p + art::dir(art::TAU * _hk(e.id, 3)) * f(2.2 * w.w0 * age) + Vec2{0, f(-1.5 * w.w0 * age)};
+        const Vec2 p =
+            e.p + art::dir(art::TAU * _hk(e.id, 3)) * f(2.2 * w.w0 * age) + Vec2{0, f(-1.5 * w.w0 * age)};
         Shine::glow(w.ci, p, 0.35 * w.w0, rgb(1.0, 0.55, 0.15, 0.6 * (1 - u)));
         Disc::draw(w.ci, p, f(0.06 * w.w0), rgb(1.0, 0.9, 0.6, 1 - u));
     });
@@ -229,7 +239,9 @@ void nacrecomet(const Wake& w) {
         [&](std::size_t i, double u) { return at_alpha(nacre(i), 0.42 * std::pow(1 - u, 1.2)); }, true);
     _ribbon(
         w.ci, w.seg, w.now, 0.8 * w.L, 0.45 * w.w0,
-        [&](std::size_t i, double u) { return at_alpha(art::toward(nacre(i), art::WHITE, 0.6), 0.9 * (1 - u)); },
+        [&](std::size_t i, double u) {
+            return at_alpha(art::toward(nacre(i), art::WHITE, 0.6), 0.9 * (1 - u));
+        },
         true);
     particles(w, 0.6, [&](const Emission& e, double age, double u) {
         const std::int64_t k = e.id;
@@ -249,9 +261,11 @@ void phoenixfire(const Wake& w) {
         const double sg = side_of(e.id);
         const Vec2 p = e.p + e.n * f(sg * w.w0 * (0.8 + 2.4 * age));
         const Vec2 d = art::turned(-e.d, sg * (0.6 + 2 * age));
-        if (_sprite(w.ci, "feather", p, d, 1.3 * w.w0 * (1 - 0.4 * u), at_alpha(art::WHITE, 0.9 * (1 - u)), 0.5)) return;
-        Shine::leaf(w.ci, p, d, 0.9 * w.w0 * (1 - 0.4 * u), 0.3 * w.w0, at_alpha(art::toward(gold, red, u), 0.9 * (1 - u)),
-                    rgb(1.0, 0.95, 0.7, 0.5 * (1 - u)));
+        if (_sprite(w.ci, "feather", p, d, 1.3 * w.w0 * (1 - 0.4 * u), at_alpha(art::WHITE, 0.9 * (1 - u)),
+                    0.5))
+            return;
+        Shine::leaf(w.ci, p, d, 0.9 * w.w0 * (1 - 0.4 * u), 0.3 * w.w0,
+                    at_alpha(art::toward(gold, red, u), 0.9 * (1 - u)), rgb(1.0, 0.95, 0.7, 0.5 * (1 - u)));
     });
     head_of(w);
 }

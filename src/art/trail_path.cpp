@@ -10,7 +10,7 @@ using art::f;
 
 namespace {
 
-constexpr double TINY = 0.01;  // px, steps shorter than this give no direction
+constexpr double TINY = 0.01;   // px, steps shorter than this give no direction
 constexpr double FLAT = 10000;  // px, the radius of a straight stretch
 
 double len(Vec2 v) {
@@ -98,7 +98,8 @@ void round_corners(std::vector<WakePoint>& pts, double w0, double now, double li
         const Vec2 A = _at(pts, sc - t), B = _at(pts, sc + t);
         if (len(A - c) < 0.5 || len(B - c) < 0.5) continue;
         const double phi = angle_between(c - A, B - c);
-        const double h = std::clamp(4.0 / 3.0 * std::tan(phi / 4) / std::max(std::tan(phi / 2), 0.001), 0.18, 0.56);
+        const double h =
+            std::clamp(4.0 / 3.0 * std::tan(phi / 4) / std::max(std::tan(phi / 2), 0.001), 0.18, 0.56);
         const Vec2 p1 = A + (c - A) * f(h), p2 = B - (B - c) * f(h);
         for (WakePoint& p : pts)
             if (*p.arc > sc - t && *p.arc < sc + t) p.p = bezier(A, p1, p2, B, (*p.arc - (sc - t)) / (2 * t));
@@ -151,7 +152,8 @@ Vec2 _at(std::span<const WakePoint> points, double s) {
         const double b = points[i].arc.value_or(0.0);
         if (b < s) continue;
         const double a = points[i - 1].arc.value_or(0.0);
-        return art::lerp(points[i - 1].p, points[i].p, std::clamp((s - a) / std::max(b - a, 0.0001), 0.0, 1.0));
+        return art::lerp(points[i - 1].p, points[i].p,
+                         std::clamp((s - a) / std::max(b - a, 0.0001), 0.0, 1.0));
     }
     return points.back().p;
 }

@@ -89,7 +89,8 @@ std::vector<Emission> _emit(std::span<const WakePoint> path, double gap);
 std::vector<Emission> _emit_on(std::span<const WakePoint> path, const Smooth& seg, double gap);
 
 // The head ornament of nacrecomet and phoenixfire at hp facing e; nothing for other looks.
-void head(render::CanvasItem& ci, std::string_view id, Vec2 hp, Vec2 e, double w0, double now, double a = 1.0);
+void head(render::CanvasItem& ci, std::string_view id, Vec2 hp, Vec2 e, double w0, double now,
+          double a = 1.0);
 // A plain striker for the previews.
 void striker_at(render::CanvasItem& ci, Vec2 p, double w0);
 

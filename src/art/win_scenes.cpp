@@ -63,8 +63,8 @@ bool painted(render::CanvasItem& ci, std::string_view look, Vec2 c, double reach
             const render::Texture* p = pics[std::size_t(i % 3)];
             const double sz = (16 + 10 * _h(i, 4)) * k * (1 + reach / 300);
             const double flutter = std::max(std::abs(std::sin(3 * t + i)), 0.15);
-            Shine::sprite(ci, p, falling(i, c, reach, t, k), t * (1 + _h(i, 5)) + i, sz / _ar(p) * flutter, sz,
-                          at_alpha(pick(TINTS, i), 0.95));
+            Shine::sprite(ci, p, falling(i, c, reach, t, k), t * (1 + _h(i, 5)) + i, sz / _ar(p) * flutter,
+                          sz, at_alpha(pick(TINTS, i), 0.95));
         }
         return true;
     }
@@ -82,7 +82,8 @@ bool painted(render::CanvasItem& ci, std::string_view look, Vec2 c, double reach
     if (look == "fireworks") {
         const render::Texture* burst = win_pic("burst");
         if (!burst) return false;
-        static constexpr std::array<std::string_view, 5> COLOURS{"#FFE39A", "#FF8AC8", "#6FE8D8", "#C79BFF", "#FFFFFF"};
+        static constexpr std::array<std::string_view, 5> COLOURS{"#FFE39A", "#FF8AC8", "#6FE8D8", "#C79BFF",
+                                                                 "#FFFFFF"};
         for (int b = 0; b < 5; ++b) {
             const auto fw = _burst(b, t, c, reach);
             if (!fw) continue;
@@ -93,7 +94,8 @@ bool painted(render::CanvasItem& ci, std::string_view look, Vec2 c, double reach
             const double z = 0.95 * reach * out * (0.8 + 0.4 * _h(double(b + fw->n), 3));
             Shine::glow(ci, at, 0.6 * z, at_alpha(col, 0.25 * (1 - u0)));
             Shine::glow(ci, at, 0.35 * z, art::rgb(1.0, 0.95, 0.8, 0.3 * (1 - u0)));
-            Shine::sprite(ci, burst, at, 0.7 * b, z, z * _ar(burst), at_alpha(art::toward(col, art::WHITE, 0.72), 1 - u0 * u0));
+            Shine::sprite(ci, burst, at, 0.7 * b, z, z * _ar(burst),
+                          at_alpha(art::toward(col, art::WHITE, 0.72), 1 - u0 * u0));
         }
         return true;
     }
@@ -102,7 +104,8 @@ bool painted(render::CanvasItem& ci, std::string_view look, Vec2 c, double reach
         if (!aurora) return false;
         for (int L = 0; L < 3; ++L) {
             const double w = reach * (2.8 - 0.4 * L), h = w * _ar(aurora) * (1.3 + 0.3 * L);
-            const Vec2 at{f(c.x + 0.3 * reach * std::sin(t * (0.15 + 0.07 * L) + 2 * L)), f(c.y - reach * (0.7 - 0.25 * L))};
+            const Vec2 at{f(c.x + 0.3 * reach * std::sin(t * (0.15 + 0.07 * L) + 2 * L)),
+                          f(c.y - reach * (0.7 - 0.25 * L))};
             const double a = (0.55 - 0.12 * L) * (0.75 + 0.25 * std::sin(t * (0.6 + 0.2 * L) + L));
             Shine::sprite(ci, aurora, at, 0.05 * std::sin(0.2 * t + L), w, h, at_alpha(art::WHITE, a));
         }
@@ -112,12 +115,15 @@ bool painted(render::CanvasItem& ci, std::string_view look, Vec2 c, double reach
 }
 
 void confetti(render::CanvasItem& ci, Vec2 c, double reach, double t, double k) {
-    static constexpr std::array<std::string_view, 6> TINTS{"#F3D58A", "#4A90FF", "#A665FF", "#FF7AC0", "#5BE3D3", "#FFFFFF"};
+    static constexpr std::array<std::string_view, 6> TINTS{"#F3D58A", "#4A90FF", "#A665FF",
+                                                           "#FF7AC0", "#5BE3D3", "#FFFFFF"};
     for (int i = 0; i < 46; ++i) {
         const Vec2 p = falling(i, c, reach, t, k);
         const Vec2 along = art::dir(2 * t + i) * f(6 * k);
-        const Vec2 across = art::normal_of(art::dir(2 * t + i)) * f((7 * std::abs(std::sin(3 * t + i)) + 1) * k / 2);
-        Shine::fill_convex(ci, {p - along - across, p + along - across, p + along + across, p - along + across},
+        const Vec2 across =
+            art::normal_of(art::dir(2 * t + i)) * f((7 * std::abs(std::sin(3 * t + i)) + 1) * k / 2);
+        Shine::fill_convex(ci,
+                           {p - along - across, p + along - across, p + along + across, p - along + across},
                            {at_alpha(pick(TINTS, i), 0.85)});
     }
 }
@@ -135,13 +141,15 @@ void lanterns(render::CanvasItem& ci, Vec2 c, double reach, double t, double k) 
 }
 
 void fireworks(render::CanvasItem& ci, Vec2 c, double reach, double t, double k) {
-    static constexpr std::array<std::string_view, 5> COLOURS{"#FFE39A", "#FF7AC0", "#5BE3D3", "#B47CFF", "#FFFFFF"};
+    static constexpr std::array<std::string_view, 5> COLOURS{"#FFE39A", "#FF7AC0", "#5BE3D3", "#B47CFF",
+                                                             "#FFFFFF"};
     for (int b = 0; b < 5; ++b) {
         const auto fw = _burst(b, t, c, reach);
         if (!fw) continue;
         const double u0 = fw->u0, out = 1 - (1 - u0) * (1 - u0);
         const Color col = pick(COLOURS, b + fw->n);
-        if (u0 < 0.12) _dot(ci, fw->at, 0.05 * reach * k * (1 - u0 / 0.12), at_alpha(art::WHITE, 0.8 * (1 - u0 / 0.12)));
+        if (u0 < 0.12)
+            _dot(ci, fw->at, 0.05 * reach * k * (1 - u0 / 0.12), at_alpha(art::WHITE, 0.8 * (1 - u0 / 0.12)));
         const Vec2 drop{0, f(0.12 * reach * u0 * u0)};
         for (int i = 0; i < 26; ++i) {
             const Vec2 d = art::dir(art::TAU * i / 26 + b) * f(0.85 + 0.3 * _h(i, double(b + fw->n)));
@@ -161,7 +169,8 @@ void aurora(render::CanvasItem& ci, Vec2 c, double reach, double t) {
         std::vector<Color> cols;
         for (int i = 0; i < N; ++i) {
             const double x = c.x - 1.3 * reach + 2.6 * reach * i / (N - 1);
-            const double y = c.y - reach * (0.75 - 0.22 * L) + 0.12 * reach * std::sin(0.012 * x + t * (0.6 + 0.2 * L) + L);
+            const double y = c.y - reach * (0.75 - 0.22 * L) +
+                             0.12 * reach * std::sin(0.012 * x + t * (0.6 + 0.2 * L) + L);
             const Color col = _nacre(0.5 * t + 0.25 * i + 2 * L);
             pts.push_back({f(x), f(y)});
             cols.push_back(at_alpha(col, 0));

@@ -12,7 +12,8 @@ namespace Bazaar {
 // The scene centred on c over about 2.2 reach; k scales the particles for small previews. The
 // picture version when its pictures exist, else the procedural one; rays without its picture and
 // any other id draw nothing.
-void draw_win(render::CanvasItem& ci, std::string_view look, art::Vec2 c, double reach, double t, double k = 1);
+void draw_win(render::CanvasItem& ci, std::string_view look, art::Vec2 c, double reach, double t,
+              double k = 1);
 // Only the picture version; whether it drew.
 bool draw_win_painted(render::CanvasItem& ci, std::string_view look, art::Vec2 c, double reach, double t);
 

@@ -46,7 +46,8 @@ TEST(Frames, LooksOutsideTheCatalogueNeverReachTheLoader) {
 
 TEST(Frames, ThePictureOnlyLooksDrawNothingWithoutTheirPicture) {
     art_testing::WithPictures with;
-    for (const char* look : {"jadetassel", "orbeltiara", "victorylaurel", "goldcrest", "phoenixwing", "crimsonbaroque"}) {
+    for (const char* look :
+         {"jadetassel", "orbeltiara", "victorylaurel", "goldcrest", "phoenixwing", "crimsonbaroque"}) {
         render::CanvasItem ci;
         Frames::draw(ci, look, BOX, RAD, 1.0);
         EXPECT_TRUE(ci.commands().empty()) << look;
@@ -102,7 +103,8 @@ TEST(Frames, AWindowFollowsThePictureOnTheBoxAndSurvivesARelease) {
 TEST(FrameLight, TheReliefIsOneGridOverThePicture) {
     const auto tex = render::Texture::from_image(*platform::make_image(64, 64, {200, 200, 200, 255}));
     render::CanvasItem ci;
-    Frames::_relief(ci, tex, BOX.grow(40), BOX.pos + BOX.size * 0.5f, 60, Frames::anim("silver")->hl, 1.0, 0.8);
+    Frames::_relief(ci, tex, BOX.grow(40), BOX.pos + BOX.size * 0.5f, 60, Frames::anim("silver")->hl, 1.0,
+                    0.8);
     const auto mesh = all_of<render::TrianglesCmd>(ci);
     ASSERT_EQ(mesh.size(), 1u);
     EXPECT_EQ(mesh[0].points.size(), 625u);
@@ -122,7 +124,8 @@ TEST(FrameLight, AnOrbitReachesItsPeakAtEveryPhase) {
         render::CanvasItem ci;
         Frames::_relief(ci, tex, BOX.grow(40), BOX.pos + BOX.size * 0.5f, 60, hl, t, 0.8);
         float most = 0;
-        for (const auto& c : all_of<render::TrianglesCmd>(ci)[0].colors) most = std::max(most, c.r + c.g + c.b);
+        for (const auto& c : all_of<render::TrianglesCmd>(ci)[0].colors)
+            most = std::max(most, c.r + c.g + c.b);
         return most;
     };
     std::vector<float> peaks;
@@ -146,8 +149,9 @@ TEST(FrameLight, RestingHighlightsAreOffForTheLastQuarter) {
 
 TEST(FramePainters, EveryPainterDrawsAndTheStillOnesStandStill) {
     art_testing::WithPictures with;
-    for (const char* look : {"silver", "jade", "sapphire", "amethyst", "ruby", "peacock", "goldlaurel", "goldseason",
-                             "phoenix", "frost", "nacrecrown", "nacreseason", "celestial", "royal"}) {
+    for (const char* look :
+         {"silver", "jade", "sapphire", "amethyst", "ruby", "peacock", "goldlaurel", "goldseason", "phoenix",
+          "frost", "nacrecrown", "nacreseason", "celestial", "royal"}) {
         render::CanvasItem a, b;
         Frames::draw(a, look, BOX, RAD, 0.5);
         Frames::draw(b, look, BOX, RAD, 3.7);

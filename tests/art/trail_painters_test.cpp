@@ -8,9 +8,9 @@
 
 namespace {
 
-using Trails::WakePoint;
 using art::Vec2;
 using art_testing::all_of;
+using Trails::WakePoint;
 
 constexpr double W0 = 14;
 constexpr double NOW = 1.0;
@@ -30,7 +30,8 @@ std::vector<WakePoint> a_wake() {
 
 void add_all_pictures(art_testing::FakePictures& pictures) {
     for (const auto& s : Trails::SPEC) pictures.add("assets/trails/" + std::string(s.id) + ".webp", 64, 16);
-    for (const char* s : {"bubble", "petal", "feather"}) pictures.add(std::string("assets/trails/") + s + ".webp");
+    for (const char* s : {"bubble", "petal", "feather"})
+        pictures.add(std::string("assets/trails/") + s + ".webp");
 }
 
 std::vector<render::TrianglesCmd> textured(const render::CanvasItem& ci) {
@@ -97,7 +98,8 @@ TEST(TrailLooks, SilkIsItsPictureOrItsTwistingRibbon) {
         with.pictures.add("assets/trails/silk.webp", 64, 16);
         Trails::draw(pictured, "silk", wake, NOW, W0);
     }
-    const auto bare_tris = all_of<render::TrianglesCmd>(bare), pictured_tris = all_of<render::TrianglesCmd>(pictured);
+    const auto bare_tris = all_of<render::TrianglesCmd>(bare),
+               pictured_tris = all_of<render::TrianglesCmd>(pictured);
     ASSERT_EQ(bare_tris.size(), 1u);
     EXPECT_FALSE(bare_tris[0].texture.valid());
     ASSERT_EQ(pictured_tris.size(), 1u);
@@ -109,7 +111,8 @@ TEST(TrailLooks, ThePhoenixHeadsFeathersShrinkWithItsAlpha) {
         render::CanvasItem ci;
         Trails::head(ci, "phoenixfire", {100, 100}, {1, 0}, W0, 0.3, a);
         double most = 0;
-        for (const auto& l : all_of<render::LineCmd>(ci)) most = std::max(most, double((l.to - l.from).length()));
+        for (const auto& l : all_of<render::LineCmd>(ci))
+            most = std::max(most, double((l.to - l.from).length()));
         return most;
     };
     EXPECT_NEAR(longest_quill(0.5), longest_quill(1.0) / 2, 1e-3);

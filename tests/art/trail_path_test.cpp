@@ -8,8 +8,8 @@
 
 namespace {
 
-using Trails::WakePoint;
 using art::Vec2;
+using Trails::WakePoint;
 
 // A wake along the given corners, a point every `step` points, one point per 1/240 s, strength 1.
 std::vector<WakePoint> wake_along(std::vector<Vec2> corners, double step, double t0 = 0) {
@@ -68,8 +68,12 @@ TEST(TruePath, ALoneGentleTurnBecomesACornerInPlace) {
     std::vector<WakePoint> pts;
     for (int i = 0; i <= 5; ++i) pts.push_back({i * 0.01, {float(10 * i), 0}, false, double(i), {}, {}});
     for (int i = 1; i <= 5; ++i)
-        pts.push_back({(5 + i) * 0.01, {float(50 + 10 * i * std::cos(a)), float(10 * i * std::sin(a))}, false,
-                       double(5 + i), {}, {}});
+        pts.push_back({(5 + i) * 0.01,
+                       {float(50 + 10 * i * std::cos(a)), float(10 * i * std::sin(a))},
+                       false,
+                       double(5 + i),
+                       {},
+                       {}});
     const auto path = Trails::_true_path(pts);
     ASSERT_EQ(path.size(), pts.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -83,7 +87,8 @@ TEST(Smooth, SamplesAreEvenlySpacedByTheStrikersSize) {
         const char* name;
         double w0, length, spacing;
     };
-    for (const Case& k : {Case{"w0 20", 20, 300, 11}, Case{"long wake", 20, 3000, 25}, Case{"w0 4", 4, 300, 4}}) {
+    for (const Case& k :
+         {Case{"w0 20", 20, 300, 11}, Case{"long wake", 20, 3000, 25}, Case{"w0 4", 4, 300, 4}}) {
         const auto path = Trails::_true_path(wake_along({{0, 0}, {float(k.length), 0}}, 3));
         const Trails::Smooth seg = Trails::_smooth(path, k.w0, 0, 1);
         ASSERT_GT(seg.size(), 10u) << k.name;
@@ -127,7 +132,8 @@ TEST(Smooth, RibbonsNarrowInTightBendsAndSlowStretches) {
     struct Case {
         double radius, strength, want;
     };
-    for (const Case& k : {Case{5, 1, 12}, Case{15, 1, 16.5}, Case{10000, 1, 20}, Case{10000, 0, 7}, Case{5, 0, 4.2}}) {
+    for (const Case& k :
+         {Case{5, 1, 12}, Case{15, 1, 16.5}, Case{10000, 1, 20}, Case{10000, 0, 7}, Case{5, 0, 4.2}}) {
         const Trails::Smooth seg = {{0, {0, 0}, 0, k.radius, k.strength}};
         EXPECT_NEAR(Trails::_pinch(seg, 0, 20), k.want, 1e-9) << k.radius << " " << k.strength;
     }
