@@ -71,12 +71,12 @@ struct PlanetFx {
 struct FrameAnimSpec {
     std::string_view id;
     Highlight hl;
-    std::optional<GlowFx> glow;
-    std::optional<RaysFx> rays;
-    std::optional<FlamesFx> flames;
-    std::optional<SparkFx> spark, ember;
-    std::optional<DriftFx> drift;
-    std::optional<PlanetFx> planet;
+    std::optional<GlowFx> glow = std::nullopt;
+    std::optional<RaysFx> rays = std::nullopt;
+    std::optional<FlamesFx> flames = std::nullopt;
+    std::optional<SparkFx> spark = std::nullopt, ember = std::nullopt;
+    std::optional<DriftFx> drift = std::nullopt;
+    std::optional<PlanetFx> planet = std::nullopt;
 };
 extern const std::array<FrameAnimSpec, 20> ANIM;
 const FrameAnimSpec* anim(std::string_view look);

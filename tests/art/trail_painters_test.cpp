@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/frames.h"
 #include "art/trails.h"
 #include "commands.h"
 #include "fake_pictures.h"
@@ -126,6 +127,28 @@ TEST(TrailLooks, OnePointDrawsNothing) {
     const auto wake = a_wake();
     Trails::draw(ci, "comet", std::span(wake).first(1), NOW, W0);
     EXPECT_TRUE(ci.commands().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A content pack's new art shows once the painters release their pictures, misses included.
+TEST(Pictures, AReleaseForgetsTheMissesOfTrailsAndFrames) {
+    art_testing::WithPictures with;
+    EXPECT_EQ(Trails::tex("comet"), nullptr);
+    EXPECT_EQ(Frames::art("jade"), nullptr);
+    with.pictures.add("assets/trails/comet.webp");
+    with.pictures.add("assets/frames/jade.webp");
+    EXPECT_EQ(Trails::tex("comet"), nullptr) << "a miss is remembered";
+    const int asked = with.pictures.exists_calls;
+    Trails::release();
+    EXPECT_NE(Trails::tex("comet"), nullptr);
+    Frames::release();
+    EXPECT_NE(Frames::art("jade"), nullptr);
+    EXPECT_EQ(with.pictures.exists_calls, asked + 2);
+    EXPECT_EQ(Trails::tex("../comet"), nullptr);
+    EXPECT_EQ(Trails::tex("assets/trails/comet"), nullptr);
 }
 
 }  // namespace
