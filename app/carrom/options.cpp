@@ -6,7 +6,7 @@
 namespace app {
 
 namespace {
-const char* const DEMOS[] = {"canvas", "toolkit", "kit", "auras", "drops"};
+const char* const DEMOS[] = {"canvas", "toolkit", "kit", "auras", "drops", "trails", "frames", "wins"};
 const char* const SCENES[] = {"rack", "break", "aim"};
 
 template <std::size_t N>
@@ -21,7 +21,7 @@ std::string usage() {
     return "usage: carrom [--way WAY] [--level LEVEL] [--data DIR] [--assets DIR] [--sounds DIR] [--script]\n"
            "       carrom --headless --auto [--way WAY] [--level LEVEL] [--seed N] [--dt SECONDS]\n"
            "       carrom --headless [--screenshot FILE] [--audio-out FILE.wav] [--scene rack|break|aim] [--assets DIR]\n"
-           "       carrom [--headless] --demo canvas|toolkit|kit|auras|drops [--screenshot FILE] [--assets DIR]\n";
+           "       carrom [--headless] --demo canvas|toolkit|kit|auras|drops|trails|frames|wins [--screenshot FILE] [--assets DIR]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "content/score/looks.h"
+
 namespace app {
 
 void advance(MatchSession& session, platform::ManualClock& clock, double secs, double dt) {
@@ -60,8 +62,11 @@ std::optional<table_view::ShotInput> quick_pot(const game::Game& g) {
 
 bool play_scene(MatchSession& session, platform::ManualClock& clock, const std::string& name) {
     game::Game& g = session.game();
-    // The player of a set table wears the free plain ring, so that the turn ring shows.
+    // The player of a set table wears the free plain ring, so that the turn ring shows, and the bubbles
+    // trail, whose wake lasts long enough to show behind a break's striker.
     g.aura_id = "ring";
+    g.progress.set(Bazaar::bought_key("bubbles"), 1);
+    g.data.kit.looks_bought["trail"] = "bubbles";
     advance(session, clock, 0.6);
     if (!g.your_aim()) return false;
     if (name == "rack") return true;
