@@ -117,6 +117,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions&, std::string* error) {
     attrs.minorVersion = 0;
     attrs.stencil = EM_TRUE;
     attrs.antialias = EM_FALSE;
+    // Opaque, as a desktop window is: what the frame leaves in alpha must not show the page through.
+    attrs.alpha = EM_FALSE;
     // Screenshots read the drawing buffer after the frame was handed to the page.
     attrs.preserveDrawingBuffer = EM_TRUE;
     fit_canvas();
