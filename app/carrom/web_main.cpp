@@ -19,12 +19,18 @@
 #include "carrom/scenes.h"
 #include "carrom/scripted_shot.h"
 #include "game/auto_match.h"
+#include "platform/audio/wav.h"
+#include "platform/audio/web_audio_output.h"
+#include "platform/files/memory_file_system.h"
 #include "platform/files/web_store.h"
 #include "platform/loop/clock.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/text/font_collection.h"
 #include "platform/window/window.h"
+#include "platform/system/device.h"
 #include "platform/work/worker_pool.h"
+#include "sound/sfx_player.h"
+#include "sound/stand_in/stand_in_takes.h"
 
 // clang-format off
 EM_JS(char*, carrom_page_query, (const char* key), {
@@ -69,6 +75,9 @@ struct Page {
     PageDisplay display;
     platform::SystemClock system_clock;
     platform::ManualClock manual_clock;
+    files::MemoryFileSystem sounds;
+    std::unique_ptr<audio::WebAudioOutput> speaker;
+    std::unique_ptr<sound::SfxPlayer> sfx;
     std::unique_ptr<app::MatchSession> session;
     std::unique_ptr<app::MatchLoop> loop;
     std::unique_ptr<app::ScriptedShot> shot;
@@ -148,12 +157,33 @@ void auto_frame(Page& p) {
     p.done = true;
 }
 
+// The game's sound: the mixer on Web Audio, playing the generated stand-in takes, which the page
+// makes in memory rather than download.
+void open_sound(Page& p) {
+    std::string why;
+    p.speaker = audio::WebAudioOutput::open(2048, &why);
+    if (!p.speaker) say("no sound: " + why);
+    bool made = p.sounds.make_dirs("/sounds").ok();
+    for (const auto& [name, take] : sound::stand_in_takes())
+        made = p.sounds.write("/sounds/" + name + ".wav", audio::encode_wav({take.rate, 1, take.data})).ok() && made;
+    if (!made) say("the stand-in sounds could not be made");
+    sound::SfxSetup ss;
+    ss.audio_dir = "/sounds";
+    ss.files = &p.sounds;
+    ss.os_name = platform::os_name();
+    ss.web = true;
+    ss.refresh_hz = p.display.refresh_hz();
+    p.sfx = std::make_unique<sound::SfxPlayer>(p.system_clock, p.speaker.get(), ss);
+}
+
 void game_frame(Page& p) {
     if (!p.session) {
+        open_sound(p);
         app::SessionSetup setup;
         setup.data_dir = files::store_state() == files::StoreState::READY ? DATA : "";
         setup.display = &p.display;
         setup.fonts = p.fonts.get();
+        setup.sfx = p.sfx.get();
         setup.table.shader_dir = SHADERS;
         setup.table.screen = render::Vec2{window::LOGICAL_W, window::LOGICAL_H};
         setup.table.win = {float(p.win->pixel_width()), float(p.win->pixel_height())};

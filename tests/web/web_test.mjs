@@ -196,6 +196,30 @@ async function progressSurvivesReload(browser, base) {
   await page.close();
 }
 
+// The game itself on the system clock: it starts on the store's progress and keeps drawing.
+async function gameRuns(browser, base) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: W, height: H, deviceScaleFactor: 1 });
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  const out = watch(page);
+  await page.goto(`${base}/`);
+  await out.wait(/^playing$/);
+  await new Promise((r) => setTimeout(r, 1500));
+  await page.screenshot({ path: path.join(outDir, "web_game.png") });
+  const frames = await page.evaluate(() => new Promise((resolve) => {
+    let n = 0;
+    const tick = () => (++n < 10 ? requestAnimationFrame(tick) : resolve(n));
+    requestAnimationFrame(tick);
+  }));
+  check(errors.length === 0 && frames === 10, `the game runs in the page (${errors.length} page errors)`);
+  // A press lets the page's audio start, as a browser asks; then the mixer feeds Web Audio.
+  await page.mouse.click(10, 10);
+  await page.waitForFunction(() => Module.carromAudio && Module.carromAudio.pulls > 2, { timeout: 10_000 })
+    .then(() => check(true, "the mixer feeds Web Audio"), () => check(false, "the mixer feeds Web Audio"));
+  await page.close();
+}
+
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "carrom-web-"));
@@ -208,6 +232,7 @@ const browser = await puppeteer.launch({ executablePath: chromium(), headless: t
 try {
   await rackAndShot(browser, base);
   await progressSurvivesReload(browser, base);
+  await gameRuns(browser, base);
 } catch (e) {
   check(false, e.message);
 } finally {
