@@ -25,9 +25,9 @@
 #include "platform/files/web_store.h"
 #include "platform/loop/clock.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/system/device.h"
 #include "platform/text/font_collection.h"
 #include "platform/window/window.h"
-#include "platform/system/device.h"
 #include "platform/work/worker_pool.h"
 #include "sound/sfx_player.h"
 #include "sound/stand_in/stand_in_takes.h"
@@ -63,7 +63,9 @@ class PageDisplay final : public game::Display {
   public:
     double refresh_hz() const override { return 0.0; }
     void set_frame_cap(int) override {}
-    void run_page_script(std::string_view script) override { emscripten_run_script(std::string(script).c_str()); }
+    void run_page_script(std::string_view script) override {
+        emscripten_run_script(std::string(script).c_str());
+    }
     void log(std::string_view line) override { say(std::string(line)); }
 };
 
@@ -165,7 +167,9 @@ void open_sound(Page& p) {
     if (!p.speaker) say("no sound: " + why);
     bool made = p.sounds.make_dirs("/sounds").ok();
     for (const auto& [name, take] : sound::stand_in_takes())
-        made = p.sounds.write("/sounds/" + name + ".wav", audio::encode_wav({take.rate, 1, take.data})).ok() && made;
+        made =
+            p.sounds.write("/sounds/" + name + ".wav", audio::encode_wav({take.rate, 1, take.data})).ok() &&
+            made;
     if (!made) say("the stand-in sounds could not be made");
     sound::SfxSetup ss;
     ss.audio_dir = "/sounds";

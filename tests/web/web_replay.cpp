@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         if (!shot.step()) break;
         render();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         total_ms += ms;
         longest_ms = std::max(longest_ms, ms);
         ++frames;

@@ -68,9 +68,12 @@ void mount_store(const std::string& dir) {
 
 StoreState store_state() {
     switch (carrom_store_state()) {
-        case 1: return StoreState::READY;
-        case 2: return StoreState::FAILED;
-        default: return StoreState::LOADING;
+        case 1:
+            return StoreState::READY;
+        case 2:
+            return StoreState::FAILED;
+        default:
+            return StoreState::LOADING;
     }
 }
 

@@ -39,7 +39,9 @@ void push(const std::optional<InputEvent>& e) {
 
 // The page's side of the window: the browser's callbacks reach the window's private tracker here.
 struct WebWindowEvents {
-    static render::Vec2 at(double css_x, double css_y) { return page.win->_to_logical(float(css_x), float(css_y)); }
+    static render::Vec2 at(double css_x, double css_y) {
+        return page.win->_to_logical(float(css_x), float(css_y));
+    }
 
     static EM_BOOL mouse(int type, const EmscriptenMouseEvent* e, void*) {
         if (!page.win) return EM_FALSE;
@@ -62,10 +64,18 @@ struct WebWindowEvents {
             if (!p.isChanged) continue;
             const render::Vec2 at_ = at(p.targetX, p.targetY);
             switch (type) {
-                case EMSCRIPTEN_EVENT_TOUCHSTART: push(t.down(p.identifier, at_)); break;
-                case EMSCRIPTEN_EVENT_TOUCHMOVE: push(t.move(p.identifier, at_)); break;
-                case EMSCRIPTEN_EVENT_TOUCHEND: push(t.up(p.identifier, at_)); break;
-                default: push(t.cancel()); break;
+                case EMSCRIPTEN_EVENT_TOUCHSTART:
+                    push(t.down(p.identifier, at_));
+                    break;
+                case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                    push(t.move(p.identifier, at_));
+                    break;
+                case EMSCRIPTEN_EVENT_TOUCHEND:
+                    push(t.up(p.identifier, at_));
+                    break;
+                default:
+                    push(t.cancel());
+                    break;
             }
         }
         // Taken here, a touch makes no mouse events of its own: one gesture, never two.
@@ -151,7 +161,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions&, std::string* error) {
 
 Window::~Window() {
     if (page.win == this) page.win = nullptr;
-    if (_context) emscripten_webgl_destroy_context(reinterpret_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
+    if (_context)
+        emscripten_webgl_destroy_context(reinterpret_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
 }
 
 int Window::pixel_width() const {
