@@ -120,7 +120,7 @@ struct WebWindowEvents {
     }
 };
 
-std::unique_ptr<Window> Window::open(const WindowOptions&, std::string* error) {
+std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* error) {
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.majorVersion = 2;
@@ -140,6 +140,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions&, std::string* error) {
     emscripten_webgl_make_context_current(gl);
     std::unique_ptr<Window> w(new Window());
     w->_context = reinterpret_cast<void*>(gl);
+    w->_window = &page;
+    // The page's size is the browser's to choose: the options' size and headlessness do not apply.
+    w->_headless = o.headless;
     page.win = w.get();
     using E = WebWindowEvents;
     emscripten_set_mousedown_callback(CANVAS, nullptr, EM_TRUE, E::mouse);
@@ -166,11 +169,11 @@ Window::~Window() {
 }
 
 int Window::pixel_width() const {
-    return page.width;
+    return static_cast<const PageInput*>(_window)->width;
 }
 
 int Window::pixel_height() const {
-    return page.height;
+    return static_cast<const PageInput*>(_window)->height;
 }
 
 std::string Window::gl_version() const {
