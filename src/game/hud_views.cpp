@@ -1,6 +1,8 @@
 #include "game/hud_views.h"
 
+#include "content/pieces/kit_physics.h"
 #include "game/game.h"
+#include "physics/seats.h"
 
 namespace game {
 
@@ -96,6 +98,43 @@ std::string HudViews::play_venue() const {
     return _g.play_venue();
 }
 
+// Offline the own seat has no account yet, and the computer wears nothing.
+hud::SeatIdentity HudViews::who_of(int side) const {
+    hud::SeatIdentity who;
+    if (side == _g.my_team()) {
+        who.name = "You";
+        who.avatar = "none";
+    } else {
+        who.name = _g.their_name();
+        who.avatar = _g.bot.avatar;
+    }
+    return who;
+}
+int HudViews::striker_overall(bool mine) const {
+    if (mine) return Pieces::overall("striker", _g.striker_id, _g.tune_of(_g.striker_id));
+    return Pieces::overall("striker", _g.their_striker());
+}
+bool HudViews::gauntlet_on() const {
+    return _g.gauntlet.has_value();
+}
+hud::StakesPreview HudViews::stakes() const {
+    hud::StakesPreview st;
+    if (_g.staked()) st.gold = 2 * _g.stake;
+    return st;
+}
+
+double HudViews::striker_sx() const {
+    return _g.sx;
+}
+CarromEngine::Point HudViews::striker_point() const {
+    const CarromEngine::Point st = CarromEngine::striker_at(_g.seat, _g.sx, _g.state());
+    const render::Vec2 p = _g.xf.bp(st.x, st.y);
+    return {p.x, p.y};
+}
+bool HudViews::dragging() const {
+    return !_g.drag.empty() || _g.aiming;
+}
+
 bool HudViews::animated() const {
     return _g.animated;
 }
@@ -135,6 +174,18 @@ int HudViews::coached() const {
 }
 bool HudViews::opening_on() const {
     return _g.opening_on;
+}
+bool HudViews::precise_stage() const {
+    return _g.data.settings.precise_stage;
+}
+bool HudViews::pocket_fx() const {
+    return _g.pocket_fx;
+}
+bool HudViews::show_circle() const {
+    return _g.data.settings.show_circle;
+}
+bool HudViews::reminders() const {
+    return _g.data.settings.reminders;
 }
 int HudViews::their_aids() const {
     return _g.their_aids;

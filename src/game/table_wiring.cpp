@@ -33,9 +33,6 @@ TableWiring::TableWiring(Game& game, hud::HudFrame& hud, const platform::Clock& 
                                     double a) { Aura::draw(ci, c, r, w, t, a, _ring_aura()); };
     _overlays.st.draw_wake = [this](render::CanvasItem& ci) { _game._draw_wake(ci); };
     _overlays.st.spark = Shine::spark_tex();
-    _rail = &scene.root().add_child("slider");
-    _rail->z_index = 50;
-    _rail->set_draw([this](render::CanvasItem& ci) { _draw_rail(ci); });
     if (setup.opening)
         _opening =
             std::make_unique<table_view::Opening>(scene.root(), _lib, setup.splash, setup.screen, setup.win);
@@ -185,7 +182,6 @@ void TableWiring::sync() {
     _overlays.st.s = &*_game.s;
     _overlays.st.xf = _lay.xf;
     _view->redraw();
-    _rail->queue_redraw();
 }
 
 // The frame counter's line, when the settings show it.
@@ -340,20 +336,6 @@ void TableWiring::_fill_overlays(double delta) {
                                            pulling, _game.mode() == Mode::AIM,
                                            _game.mode() == Mode::CPU_TURN && _game.cpu_step != "aim");
     st.anim.step(delta, now);
-}
-
-void TableWiring::_draw_rail(render::CanvasItem& ci) const {
-    const render::Rect2 r = _lay.slider_rect;
-    const float mid = r.pos.y + r.size.y / 2;
-    const float a = static_cast<float>(_lay.xf.bx(CarromEngine::PLAY_X0));
-    const float b = static_cast<float>(_lay.xf.bx(CarromEngine::PLAY_X1));
-    ci.draw_line({a, mid}, {b, mid}, {0.98f, 0.95f, 0.88f, 0.35f}, 10);
-    const bool mine = _game.your_aim();
-    const float x = static_cast<float>(_lay.xf.bx(mine ? _input.aim.sx : _game.sx));
-    const render::Color knob = mine && _input.place_bad
-                                   ? render::Color{0.95f, 0.35f, 0.3f, 0.9f}
-                                   : render::Color{0.95f, 0.87f, 0.66f, mine ? 0.95f : 0.4f};
-    ci.draw_arc({x, mid}, 30, 0, 6.2831853f, 48, knob, 12);
 }
 
 }  // namespace game

@@ -79,11 +79,17 @@ class RecordingHud final : public hud::Hud {
         gate = true;
         too_old_paths.emplace_back(path);
     }
+    void reveal(const hud::RewardReveal& r) override { reveals.push_back(r); }
+    void reveal_next(bool all) override { reveal_nexts.push_back(all); }
+    void aid_paid(std::int64_t cost) override { aids_paid.push_back(cost); }
 
     hud::HudHost* game = nullptr;
     hud::PlayLayout play_lay;
     std::vector<std::string> navs;
     std::vector<std::string> too_old_paths;
+    std::vector<hud::RewardReveal> reveals;
+    std::vector<bool> reveal_nexts;
+    std::vector<std::int64_t> aids_paid;
     double screen_t = 0.0;
     int steps = 0;
     int art_changes = 0;

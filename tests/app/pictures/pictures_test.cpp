@@ -38,8 +38,11 @@ TEST(Pictures, TheToolkitGalleryMatchesTheStoredOne) {
 }
 
 // The opening rack on the player's turn; a break with a coin going down and the striker's wake behind
-// it; the guide during a pull.
-INSTANTIATE_TEST_SUITE_P(Scenes, Pictures, ::testing::Values("rack", "break", "aim"));
+// it; the guide during a pull; the versus intro; the cards over the match, the best shot's replay, a
+// rank-up over the game-over card, and the home card.
+INSTANTIATE_TEST_SUITE_P(Scenes, Pictures,
+                         ::testing::Values("rack", "break", "aim", "intro", "pause", "pause-staked",
+                                           "settings", "replay", "over", "reveal", "home"));
 
 class Galleries : public ::testing::TestWithParam<const char*> {};
 
