@@ -6,7 +6,7 @@
 namespace app {
 
 namespace {
-const char* const DEMOS[] = {"canvas", "toolkit", "kit", "auras", "drops"};
+const char* const DEMOS[] = {"canvas", "toolkit", "kit", "auras", "drops", "trails", "frames", "wins"};
 const char* const SCENES[] = {"intro",    "rack",   "break", "aim",    "pause", "pause-staked",
                               "settings", "replay", "over",  "reveal", "home"};
 
@@ -22,7 +22,7 @@ std::string usage() {
     return "usage: carrom [--way WAY] [--level LEVEL] [--data DIR] [--assets DIR] [--sounds DIR] [--script]\n"
            "       carrom --headless --auto [--way WAY] [--level LEVEL] [--seed N] [--dt SECONDS]\n"
            "       carrom --headless [--screenshot FILE] [--audio-out FILE.wav] [--scene NAME] [--assets DIR]\n"
-           "       carrom [--headless] --demo canvas|toolkit|kit|auras|drops [--screenshot FILE] [--assets DIR]\n";
+           "       carrom [--headless] --demo canvas|toolkit|kit|auras|drops|trails|frames|wins [--screenshot FILE] [--assets DIR]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "content/score/looks.h"
+
 namespace app {
 
 void advance(MatchSession& session, platform::ManualClock& clock, double secs, double dt) {
@@ -82,8 +84,11 @@ bool over_card(MatchSession& session, platform::ManualClock& clock) {
 
 bool play_scene(MatchSession& session, platform::ManualClock& clock, const std::string& name) {
     game::Game& g = session.game();
-    // The player of a set table wears the free plain ring, so that the turn ring shows.
+    // The player of a set table wears the free plain ring, so that the turn ring shows, and the bubbles
+    // trail, whose wake lasts long enough to show behind a break's striker.
     g.aura_id = "ring";
+    g.progress.set(Bazaar::bought_key("bubbles"), 1);
+    g.data.kit.looks_bought["trail"] = "bubbles";
     if (name == "pause-staked") {
         g.stake = 5000;
         g.stake_venue = g.venue_id;

@@ -47,6 +47,7 @@
 #include "platform/loop/clock.h"
 #include "platform/loop/scheduler.h"
 #include "platform/loop/task_scope.h"
+#include "platform/render/canvas_item.h"
 #include "platform/system/build_flags.h"
 #include "platform/system/command_line.h"
 #include "platform/system/environment.h"
@@ -134,6 +135,10 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     std::map<char, std::string> coin_sides() const;
     std::string their_striker() const;
     std::string their_coins() const;
+    // The trail looks of the striker's wake and its drawing on the table's under layer.
+    std::string trail_now() const;
+    std::string their_trail() const;
+    void _draw_wake(render::CanvasItem& ci);
     char my_tone() const { return 'w'; }
     Pieces::ProgressCounters held() const;
     bool dev_build() const;
@@ -313,6 +318,7 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     std::string play_board = "club";
     bool board_gild = false;  // the golden rim of the venue in play is owned
     std::string drop_look = "ripple";
+    std::string rival_trail;  // the trail a live rival's loadout names; empty in every other game
     std::string& aura_id = data.kit.aura_id;
     CarromEngine::StrikerGear gear = CarromEngine::gear("ivory");
     // Coin kind ('w', 'b', 'q', 's') to the coin set and look that dress it.

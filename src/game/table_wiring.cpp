@@ -31,6 +31,7 @@ TableWiring::TableWiring(Game& game, hud::HudFrame& hud, const platform::Clock& 
     if (setup.fx) setup.fx->attach(scene.root(), FX_Z);
     _overlays.st.draw_ring = [this](render::CanvasItem& ci, render::Vec2 c, double r, double w, double t,
                                     double a) { Aura::draw(ci, c, r, w, t, a, _ring_aura()); };
+    _overlays.st.draw_wake = [this](render::CanvasItem& ci) { _game._draw_wake(ci); };
     _overlays.st.spark = Shine::spark_tex();
     if (setup.opening)
         _opening =

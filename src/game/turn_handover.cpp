@@ -1,5 +1,6 @@
 // Every turn begins here: the end of the match, the striker back on its baseline, and the turn handed
 // to the player or to the computer.
+#include "art/trails.h"
 #include "content/pieces/auras.h"
 #include "game/game.h"
 #include "physics/constants.h"
@@ -63,6 +64,7 @@ table_view::PieceFrame Game::_piece_frame() const {
     f.sim_done = sim && sim->done;
     f.replaying = replaying;
     f.striker_sinking = sinking.count(CarromEngine::STRIKER_ID) > 0;
+    f.trail_life = Trails::life(trail_now());
     return f;
 }
 

@@ -84,7 +84,11 @@ void ring(Builder& b, const std::vector<Vec2>& a, const std::vector<Vec2>& bb, C
 
 void stroke(Builder& b, std::vector<Vec2> pts, std::vector<Color> cols, float width, bool aa, bool closed,
             float px) {
-    if (cols.size() == 1) cols.assign(pts.size(), cols[0]);
+    // Copied out first: libc++ frees the old storage before it fills from a reference into it.
+    if (cols.size() == 1) {
+        const Color only = cols[0];
+        cols.assign(pts.size(), only);
+    }
     if (cols.size() != pts.size() || !all_finite(pts) || !std::isfinite(width)) return;
     // Drop repeated points: they have no direction.
     std::vector<Vec2> p2;
