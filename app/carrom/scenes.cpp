@@ -112,7 +112,9 @@ bool play_scene(MatchSession& session, platform::ManualClock& clock, const std::
     }
     if (name == "home" || name == "over" || name == "reveal") {
         if (name == "home") {
-            g.go_home();
+            // The lobby itself, not the how-to card a new player's first visit home brings.
+            g.record.howto_seen = true;
+            g._on_action("home");
             advance(session, clock, CARD_IN_S);
             return session.hud().screen_name() == "home";
         }

@@ -13,6 +13,7 @@ void Game::frame(double delta) {
     if (!(delta >= 0.0) || !std::isfinite(delta)) return;
     _poses.age_wake(delta, Trails::life(trail_now()));
     _match_frame(delta);
+    fades.step(layers, delta);
     precision.step(*this, delta);
     _frame_sound.step(*this, delta);
 }

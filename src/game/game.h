@@ -16,17 +16,21 @@
 #include "art/venue_life.h"
 #include "content/pieces/progress_counters.h"
 #include "content/score/points.h"
+#include "game/action_dispatch.h"
+#include "game/back_button.h"
 #include "game/cpu_planner.h"
 #include "game/frame_rate.h"
 #include "game/frame_sound.h"
 #include "game/game_constants.h"
 #include "game/game_state.h"
+#include "game/going_home.h"
 #include "game/hud_views.h"
 #include "game/memory_folder.h"
 #include "game/piece_poses.h"
 #include "game/precision_light.h"
 #include "game/shot_sound.h"
 #include "game/standing.h"
+#include "game/table_fades.h"
 #include "game_save/best_shot.h"
 #include "game_save/env.h"
 #include "game_save/game_over.h"
@@ -201,12 +205,20 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     // change.
     platform::Task<void> _go_online();
 
-    // The HUD's actions that start, repeat or leave an offline match; the dispatcher's other names
-    // belong to the screens that send them and are ignored until those land.
-    void _on_action(const std::string& action);
-
-    // Going home from a match; the home screen's own steps belong to the screens.
-    void go_home();
+    // Every action name of the HUD and the game's own callers, through the dispatch table.
+    void _on_action(const std::string& action) { dispatch.run(action); }
+    void use_venue(std::string_view id) { dispatch.use_venue(id); }
+    // The back action; tap: the HUD's taps outside a card, which are never taken for a repeat.
+    void _back(bool tap = false) { back_button.press(tap); }
+    // The home screen on a page tab; empty keeps the HUD's page.
+    void _go_home(std::string_view tab = {}) { home_road.go_home(tab); }
+    void _season_check() { home_road.season_check(); }
+    void _pot_sound() { home_road.pot_sound(); }
+    void _show_table(bool on, bool instant = false) { fades.show(layers, on, instant); }
+    // Forgets this device's progress and the recent opponents, files and backups included.
+    void forget_local();
+    // The touch in progress is dropped without acting.
+    void _cancel_touch();
     // The board and the venue in play, applied to the table; the drawn table follows them.
     void _apply_board();
     void _apply_venue();
@@ -406,10 +418,17 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
 
     // What the HUD reads and asks of the game.
     HudViews hud_views{*this};
+    ActionDispatch dispatch{*this};
+    BackButton back_button{*this};
+    HomeRoad home_road{*this};
+    TableFades fades;
 
   private:
     friend class TableWiring;
     friend class HudViews;
+    friend class ActionDispatch;
+    friend class BackButton;
+    friend class HomeRoad;
 
     void _build_layers();
     void _warm_shaders();

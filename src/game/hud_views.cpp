@@ -6,18 +6,6 @@
 
 namespace game {
 
-namespace {
-constexpr std::int64_t BACK_REPEAT_MS = 250;  // a back key held down repeats; one press acts once
-
-// Cards over the lobby that the back key closes back to it.
-bool home_card(std::string_view screen) {
-    for (std::string_view s : {"guide", "practice", "piece", "points", "ranks", "season", "bazaar", "bzshow",
-                               "pins", "allstats", "kit", "update", "friend", "start", "daily", "howto"})
-        if (s == screen) return true;
-    return false;
-}
-}  // namespace
-
 const CarromEngine::MatchState* HudViews::state() const {
     return _g.state();
 }
@@ -210,20 +198,8 @@ void HudViews::buzz(int ms) {
     _g.buzz(ms);
 }
 
-// The back key with what the dispatcher offers today: cards close, the game-over card goes home.
 void HudViews::back(bool tap) {
-    const std::int64_t now = now_ms();
-    if (!tap && now - _back_at < BACK_REPEAT_MS) return;
-    _back_at = now;
-    const std::string screen = _g._hud.screen_name();
-    if (screen == "pause")
-        act("resume");
-    else if (screen == "settings")
-        act("done");
-    else if (screen == "over")
-        act("home");
-    else if (home_card(screen) && _g.settings_from == "home")
-        _g._hud.handle("ui:home");
+    _g._back(tap);
 }
 
 void HudViews::act(std::string_view name) {

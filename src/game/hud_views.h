@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hud/hud_host.h"
+#include "platform/system/app_facts.h"
 
 namespace game {
 
@@ -81,9 +82,9 @@ class HudViews final : public hud::HudHost {
     std::string support_word(std::string_view) const override { return {}; }
 
     // AppView: the desktop build without an update service or an account claimed elsewhere.
-    std::string app_name() const override { return "Strikora"; }
-    std::string app_version() const override { return "1.0.0"; }
-    int build_code() const override { return 0; }
+    std::string app_name() const override { return platform::app_facts().name; }
+    std::string app_version() const override { return platform::app_facts().version; }
+    int build_code() const override { return platform::app_facts().code; }
     bool web_build() const override { return false; }
     bool iphone() const override { return false; }
     hud::UpdateState update_state() const override { return {}; }
@@ -125,7 +126,6 @@ class HudViews final : public hud::HudHost {
 
   private:
     Game& _g;
-    std::int64_t _back_at = -1000000;
 };
 
 }  // namespace game

@@ -174,6 +174,7 @@ void TableWiring::_light_table() {
 }
 
 void TableWiring::sync() {
+    _show_layers();
     if (!_game.s) return;
     _follow_look();
     _dress();
@@ -182,6 +183,14 @@ void TableWiring::sync() {
     _overlays.st.s = &*_game.s;
     _overlays.st.xf = _lay.xf;
     _view->redraw();
+}
+
+// The table's layers as the game shows or fades them.
+void TableWiring::_show_layers() {
+    for (const Layer& layer : _game.layers)
+        for (int i = 0; i < table_view::TABLE_LAYERS; ++i)
+            if (layer.name == TABLE_LAYER_NAMES[static_cast<std::size_t>(i)])
+                _view->set_layer(static_cast<table_view::TableLayer>(i), layer.visible, layer.opacity);
 }
 
 // The frame counter's line, when the settings show it.

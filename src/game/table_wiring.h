@@ -93,6 +93,7 @@ class TableWiring final : public table_view::TableHost {
     void _follow_sprites();
     void _fill_overlays(double delta);
     void _setup_life();
+    void _show_layers();
     const Pieces::AuraRecord& _ring_aura() const;
     void _count_frames(double delta);
     void _light_table();

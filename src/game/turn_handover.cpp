@@ -87,33 +87,4 @@ void Game::_place(int id, Point at, const table_view::PlaceArgs& args) {
     _poses.set_piece(_piece_frame(), id, at.x, at.y, args);
 }
 
-void Game::_on_action(const std::string& action) {
-    if (action.starts_with("practice:")) {
-        const std::string chosen = action.substr(9);
-        if (!level_row(chosen)) return;
-        level = chosen;
-        _save_settings();
-        _pick_bot();
-        _start_game();
-    } else if (action == "practice") {
-        _pick_bot();
-        _start_game();
-    } else if (action == "rematch" || action == "restart") {
-        if (bot.empty()) _pick_bot();
-        _start_game(stake > 0);
-    } else if (action == "skip") {
-        _end_replay();
-    } else if (action == "home") {
-        go_home();
-    }
-}
-
-void Game::go_home() {
-    _cpu_wait();
-    _leave_match();
-    _mode = Mode::OVER;
-    screen_name = "home";
-    _hud.open_screen("home");
-}
-
 }  // namespace game
