@@ -13,7 +13,8 @@ namespace {
 game::GameServices services(const platform::Clock& clock, platform::Scheduler& scheduler,
                             platform::WorkerPool& pool, hud::Hud& hud, hud_online::HudOnline& hud_online,
                             art::Fx& fx, art::VenueLife& venue_life, sound::Sfx& sfx, net::Online& online,
-                            const SessionSetup& setup, const std::optional<Save::Env>& folder) {
+                            const SessionSetup& setup, const std::optional<Save::Env>& folder,
+                            platform::AppControl& app) {
     game::GameServices s{clock, scheduler, pool, hud, hud_online, fx, venue_life, sfx, online};
     s.flags.desktop = true;
     s.flags.dev = platform::build_flags().dev;
@@ -21,6 +22,7 @@ game::GameServices services(const platform::Clock& clock, platform::Scheduler& s
     s.display = setup.display;
     s.command_line = platform::CommandLine(setup.args);
     s.seed = setup.seed;
+    s.app_control = &app;
     return s;
 }
 }  // namespace
@@ -44,7 +46,7 @@ MatchSession::MatchSession(const platform::Clock& clock, render::Scene& scene, c
       _pictures(setup.assets_dir, _pool),
       _fx(setup.seed.value_or(1)),
       _game(services(clock, _scheduler, _pool, _hud, _hud_online, _fx, _venue_life,
-                     setup.sfx ? *setup.sfx : static_cast<sound::Sfx&>(_quiet), _online, setup, _folder)) {
+                     setup.sfx ? *setup.sfx : static_cast<sound::Sfx&>(_quiet), _online, setup, _folder, _app)) {
     const char* check = std::getenv("VM_TEXTCHECK");
     _hud.set_text_check(check && std::string_view(check) == "1");
     // Without a folder every picture is missing, so the painters draw their own fallbacks.

@@ -58,6 +58,7 @@ std::span<const ActionDispatch::Row> ActionDispatch::rows() {
         {"circle:", nullptr, &D::_circle},
         {"haptics:", nullptr, &D::_haptics},
         {"sound:", nullptr, &D::_sound},
+        {"quit", nullptr, &D::_quit},
     };
     return ROWS;
 }
@@ -294,6 +295,11 @@ void ActionDispatch::_dev_reset(std::string_view) {
     _g.forget_local();
     _g._load_looks();
     _g._hud.redraw();
+}
+
+// "Close the game" on the card of an account playing elsewhere; phones and browsers keep running.
+void ActionDispatch::_quit(std::string_view) {
+    if (_g._app_control && _g._app_control->can_quit()) _g._app_control->quit();
 }
 
 }  // namespace game

@@ -49,6 +49,7 @@ class ActionDispatch {
     void _pick_venue(std::string_view id);
     void _pick_aura(std::string_view id);
     void _version(std::string_view);
+    void _quit(std::string_view);
     void _animated(std::string_view on);
     void _pocket_fx(std::string_view on);
     void _skip(std::string_view);

@@ -48,6 +48,7 @@
 #include "platform/loop/scheduler.h"
 #include "platform/loop/task_scope.h"
 #include "platform/render/canvas_item.h"
+#include "platform/system/app_facts.h"
 #include "platform/system/build_flags.h"
 #include "platform/system/command_line.h"
 #include "platform/system/environment.h"
@@ -88,6 +89,7 @@ struct GameServices {
     net::Online& online;
     net::Updates* updates = nullptr;  // absent when the app runs without its update machinery
     platform::Vibrator* vibrator = nullptr;
+    platform::AppControl* app_control = nullptr;  // absent where the app cannot end itself
     const platform::Environment* env = nullptr;
     platform::BuildFlags flags{};
     platform::CommandLine command_line{};
@@ -465,6 +467,7 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     net::Online& _online;
     net::Updates* _updates;
     platform::Vibrator* _vibrator;
+    platform::AppControl* _app_control;
     const platform::Environment* _env;
     platform::BuildFlags _flags;
     platform::CommandLine _command_line;

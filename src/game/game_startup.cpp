@@ -26,6 +26,7 @@ Game::Game(GameServices services)
       _online(services.online),
       _updates(services.updates),
       _vibrator(services.vibrator),
+      _app_control(services.app_control),
       _env(services.env),
       _flags(services.flags),
       _command_line(std::move(services.command_line)),

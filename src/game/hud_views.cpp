@@ -3,6 +3,7 @@
 #include "content/pieces/kit_physics.h"
 #include "game/game.h"
 #include "physics/seats.h"
+#include "platform/system/app_facts.h"
 
 namespace game {
 
@@ -204,6 +205,17 @@ void HudViews::back(bool tap) {
 
 void HudViews::act(std::string_view name) {
     _g._on_action(std::string(name));
+}
+
+// The stores the app is sold in; an update page elsewhere than these or the game's own server is refused.
+namespace {
+const std::vector<std::string> STORE_HOSTS = {"play.google.com", "apps.apple.com"};
+}  // namespace
+
+std::string HudViews::update_page() const {
+    const net::Api& api = _g._online.api();
+    std::string page = api.outdated();
+    return platform::update_page_ok(page, api.base(), STORE_HOSTS) ? page : std::string();
 }
 
 }  // namespace game

@@ -91,6 +91,7 @@ class HudViews final : public hud::HudHost {
     std::string blocked_by() const override { return {}; }
     bool outdated() const override { return false; }
     int outdated_min() const override { return 0; }
+    std::string update_page() const override;
 
     // AidsView: no aids are offered offline yet, so every aid is free and unlimited.
     int my_aids() const override { return 0; }

@@ -158,6 +158,8 @@ class AppView {
     // The server still refuses this build, and the lowest build it accepts online (0 unknown).
     virtual bool outdated() const = 0;
     virtual int outdated_min() const = 0;
+    // The server's page for the update once it has passed the address check; empty otherwise.
+    virtual std::string update_page() const = 0;
 };
 
 // The aiming aids: bits 1 guided aim, 2 contact ring, 4 precision stage.

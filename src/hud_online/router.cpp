@@ -64,6 +64,8 @@ bool OnlineScreens::_ui(std::string_view rest) {
         _open("howto");
     } else if (rest == "settings") {
         _hud.emit("settings");
+    } else if (rest == "quit-here") {
+        _hud.emit("quit");
     } else if (rest == "gate-get") {
         // An update that installs in place is the update card's; otherwise the player is sent to
         // where the update is found.
@@ -71,7 +73,8 @@ bool OnlineScreens::_ui(std::string_view rest) {
             _hud.gate = false;
             _ui("update");
         } else {
-            open_page(update_url, "the download page for the update");
+            const std::string page = _hud.game ? _hud.game->update_page() : std::string();
+            open_page(page.empty() ? update_url : page, "the download page for the update");
         }
         _hud.redraw();
     } else if (rest == "leave-arm") {

@@ -284,5 +284,35 @@ TEST(Dispatch, RestartAndHomeDuringAMatchCountItAsLostAndAfterTheResultDoNot) {
     }
 }
 
+// The server names the update page, so only an https page on its own host or a store's reaches the
+// gate's button; anything else leaves the gate on its own download line.
+TEST(Dispatch, TheGateOpensOnlyAnUpdatePageThatPassesTheAddressCheck) {
+    struct Case {
+        const char* page;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"https://carrom.example.com/update", "https://carrom.example.com/update"},
+        {"https://play.google.com/store/apps/details?id=x",
+         "https://play.google.com/store/apps/details?id=x"},
+        {"http://carrom.example.com/update", ""},
+        {"https://carrom.example.com.evil.test/update", ""},
+        {"javascript:alert(1)", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.online.fake_api.server = "https://carrom.example.com";
+        rig.online.fake_api.outdated_page = c.page;
+        EXPECT_EQ(rig.g().hud_views.update_page(), c.shown) << c.page;
+    }
+}
+
+TEST(Dispatch, CloseTheGameAsksTheAppToEnd) {
+    Rig rig;
+    rig.g()._on_action("quit");
+    EXPECT_EQ(rig.app_control.quits, 1);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -311,7 +311,7 @@ class FakeApi final : public net::Api {
   public:
     std::string base() const override { return server; }
     const net::AccountRecord& account() const override { return me; }
-    std::string outdated() const override { return {}; }
+    std::string outdated() const override { return outdated_page; }
     platform::Task<net::ApiReply> call_api(std::string, net::Json, double) override {
         net::ApiReply reply;
         reply.why = "offline";
@@ -319,6 +319,7 @@ class FakeApi final : public net::Api {
     }
 
     std::string server;
+    std::string outdated_page;
     net::AccountRecord me;
 };
 
@@ -395,6 +396,7 @@ struct Rig {
                               online);
         services.updates = o.with_updates ? &updates : nullptr;
         services.vibrator = &vibrator;
+        services.app_control = &app_control;
         services.env = &env;
         o.flags.desktop = !o.flags.web && !o.flags.mobile;
         services.flags = o.flags;
@@ -439,6 +441,7 @@ struct Rig {
     FakeOnline online;
     RecordingUpdates updates;
     platform::RecordingVibrator vibrator;
+    platform::RecordingAppControl app_control;
     platform::FakeEnvironment env;
     platform::ManualClock clock;
     platform::Scheduler scheduler;

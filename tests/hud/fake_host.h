@@ -29,6 +29,7 @@ struct FakeHost : hud::HudHost {
     hud::StakesPreview preview;
     double sx = 500;
     hud::UpdateState updates;
+    std::string page;  // the checked update page
     std::string blocked;
     int aids_on = 0, charges = 0, wait = 0, cells = 0;
     std::int64_t cost = 0, armed_age = -1;
@@ -114,6 +115,7 @@ struct FakeHost : hud::HudHost {
     std::string blocked_by() const override { return blocked; }
     bool outdated() const override { return too_old; }
     int outdated_min() const override { return 0; }
+    std::string update_page() const override { return page; }
 
     int my_aids() const override { return aids_on; }
     int their_aids() const override { return 0; }
