@@ -108,6 +108,8 @@ void scripted_frame(Page& p) {
             return;
         }
         p.shot = std::make_unique<app::ScriptedShot>(*p.session, p.manual_clock);
+        // The HUD's layers made while the first drawing runs render with the next one.
+        p.draw();
         p.draw();
         for (const std::string& e : p.renderer->errors()) say(e);
         const render::Vec2 st = app::striker_on_screen(*p.session);
