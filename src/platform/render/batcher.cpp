@@ -92,12 +92,17 @@ void Batcher::build(const std::vector<DrawOp>& ops, const Hooks& hooks) {
             }
             open = true;
             const auto base = uint32_t(_vertices.size());
+            _vertices.resize(base + part.vertices.size());
+            Vertex* out = _vertices.data() + base;
+            const Transform2D& xf = op.xform;
             for (const Vertex& v : part.vertices) {
-                const Vec2 p = op.xform.xform({v.x, v.y});
-                _vertices.push_back(
-                    {p.x, p.y, v.u, v.v, v.r * m.r, v.g * m.g, v.b * m.b, v.a * m.a, v.source});
+                const Vec2 p = xf.xform({v.x, v.y});
+                *out++ = {p.x, p.y, v.u, v.v, v.r * m.r, v.g * m.g, v.b * m.b, v.a * m.a, v.source};
             }
-            for (uint32_t i : part.indices) _indices.push_back(base + i);
+            const size_t first = _indices.size();
+            _indices.resize(first + part.indices.size());
+            uint32_t* idx = _indices.data() + first;
+            for (uint32_t i : part.indices) *idx++ = base + i;
             b->count += uint32_t(part.indices.size());
         }
     }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace render {
 
@@ -15,11 +19,145 @@ bool all_finite(const std::vector<Vec2>& pts) {
     return std::all_of(pts.begin(), pts.end(), finite);
 }
 
+// Ear clipping; appends the triangles to out and is false when there are none. ring is scratch.
+bool triangulate_into(const std::vector<Vec2>& pts, std::vector<uint32_t>& ring, std::vector<uint32_t>& out) {
+    const size_t n = pts.size();
+    if (n < 3 || !all_finite(pts)) return false;
+    double area = 0;
+    for (size_t i = 0; i < n; ++i) area += double(cross(pts[i], pts[(i + 1) % n]));
+    if (std::fabs(area) < 1e-9) return false;
+    const float sign = area > 0 ? 1.0f : -1.0f;
+
+    ring.resize(n);
+    for (uint32_t i = 0; i < n; ++i) ring[i] = i;
+    auto convex = [&](Vec2 a, Vec2 b, Vec2 c) { return cross(b - a, c - b) * sign > 0; };
+    auto inside = [&](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+        return cross(b - a, p - a) * sign >= 0 && cross(c - b, p - b) * sign >= 0 &&
+               cross(a - c, p - c) * sign >= 0;
+    };
+    size_t guard = 0;
+    size_t i = 0;
+    while (ring.size() > 3) {
+        const size_t m = ring.size();
+        const uint32_t ia = ring[(i + m - 1) % m], ib = ring[i % m], ic = ring[(i + 1) % m];
+        bool ear = convex(pts[ia], pts[ib], pts[ic]);
+        for (size_t k = 0; ear && k < m; ++k) {
+            const uint32_t q = ring[k];
+            if (q == ia || q == ib || q == ic) continue;
+            if (pts[q] == pts[ia] || pts[q] == pts[ib] || pts[q] == pts[ic]) continue;
+            if (inside(pts[q], pts[ia], pts[ib], pts[ic])) ear = false;
+        }
+        // After a full lap without an ear (collinear or self-touching input), cut anyway.
+        if (ear || guard >= m) {
+            out.insert(out.end(), {ia, ib, ic});
+            ring.erase(ring.begin() + long(i % m));
+            guard = 0;
+            if (i >= ring.size()) i = 0;
+        } else {
+            i = (i + 1) % m;
+            ++guard;
+        }
+    }
+    out.insert(out.end(), {ring[0], ring[1], ring[2]});
+    return true;
+}
+
+// Outlines recur from frame to frame (an item that records anew mostly records the same cards),
+// and ear clipping costs far more than looking its result up by the outline's exact bits.
+class EarMemo {
+  public:
+    static constexpr size_t COUNT_MAX = 2048;
+    static constexpr size_t BYTES_MAX = size_t(2) << 20;
+    static constexpr size_t POINTS_MIN = 6;  // below this, clipping is as cheap as the lookup
+
+    // Appends the triangles of pts to out; false when there are none.
+    bool triangulate(const std::vector<Vec2>& pts, std::vector<uint32_t>& ring, std::vector<uint32_t>& out) {
+        if (pts.size() < POINTS_MIN) return triangulate_into(pts, ring, out);
+        const std::string_view key(reinterpret_cast<const char*>(pts.data()), pts.size() * sizeof(Vec2));
+        auto it = _entries.find(key);
+        if (it == _entries.end()) {
+            std::vector<uint32_t> idx;
+            triangulate_into(pts, ring, idx);
+            const size_t bytes = key.size() + idx.size() * sizeof(uint32_t);
+            if (_entries.size() >= COUNT_MAX || _bytes + bytes > BYTES_MAX) {
+                _entries.clear();
+                _bytes = 0;
+            }
+            _bytes += bytes;
+            it = _entries.emplace(std::string(key), std::move(idx)).first;
+        }
+        out.insert(out.end(), it->second.begin(), it->second.end());
+        return !it->second.empty();
+    }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<uint32_t>, Hash, std::equal_to<>> _entries;
+    size_t _bytes = 0;
+};
+
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr int DETAIL_TABLED = 32;
+
+// The corner arcs' directions for each detail up to DETAIL_TABLED, computed once: style boxes
+// ask for a handful of outlines each, and the sines and cosines were most of their cost.
+const std::vector<Vec2>& corner_directions(int detail) {
+    static const auto tables = [] {
+        std::vector<std::vector<Vec2>> t(DETAIL_TABLED + 1);
+        for (int d = 1; d <= DETAIL_TABLED; ++d)
+            for (int k = 0; k < 4; ++k) {
+                const float a0 = PI + float(k) * PI * 0.5f;
+                for (int s = 0; s <= d; ++s) {
+                    const float a = a0 + PI * 0.5f * float(s) / float(d);
+                    t[size_t(d)].push_back({std::cos(a), std::sin(a)});
+                }
+            }
+        return t;
+    }();
+    return tables[size_t(detail)];
+}
+
+void rounded_rect_into(Rect2 r, float radius, int detail, std::vector<Vec2>& out) {
+    const float rad = std::clamp(radius, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
+    detail = std::max(detail, 1);
+    out.clear();
+    const Vec2 centres[4] = {{r.pos.x + rad, r.pos.y + rad},
+                             {r.end().x - rad, r.pos.y + rad},
+                             {r.end().x - rad, r.end().y - rad},
+                             {r.pos.x + rad, r.end().y - rad}};
+    if (detail <= DETAIL_TABLED) {
+        const std::vector<Vec2>& dir = corner_directions(detail);
+        out.resize(dir.size());
+        const size_t per = size_t(detail) + 1;
+        for (size_t i = 0; i < dir.size(); ++i) {
+            const Vec2 c = centres[i / per];
+            out[i] = {c.x + dir[i].x * rad, c.y + dir[i].y * rad};
+        }
+        return;
+    }
+    out.reserve(size_t(4 * (detail + 1)));
+    for (int k = 0; k < 4; ++k) {
+        const float a0 = PI + float(k) * PI * 0.5f;
+        for (int s = 0; s <= detail; ++s) {
+            const float a = a0 + PI * 0.5f * float(s) / float(detail);
+            out.push_back({centres[k].x + std::cos(a) * rad, centres[k].y + std::sin(a) * rad});
+        }
+    }
+}
+
 // Appends vertices through the current in-item transform, merging runs that share a texture.
+// Holds the scratch outlines of the commands, so a list tessellates without allocating per command.
 class Builder {
   public:
     Builder(Mesh& out) : _out(out) {}
     Transform2D xf;
+    std::vector<Vec2> outline_a, outline_b, outline_c, points, stroke_points;
+    std::vector<Color> stroke_colors;
+    std::vector<uint32_t> ear_ring, ears;
+    std::vector<const text::FontCollection*> fonts_used;
 
     MeshPart& part(const Texture& tex, bool repeat, Source glyphs = Source::NONE) {
         const Source source = glyphs == Source::GLYPHS ? glyphs
@@ -27,7 +165,12 @@ class Builder {
                                                        : Source::NONE;
         if (_out.parts.empty() || !(_out.parts.back().texture == tex) || _out.parts.back().repeat != repeat ||
             _out.parts.back().source != source) {
-            _out.parts.push_back({});
+            if (_out.spare.empty()) {
+                _out.parts.emplace_back();
+            } else {
+                _out.parts.push_back(std::move(_out.spare.back()));
+                _out.spare.pop_back();
+            }
             _out.parts.back().texture = tex;
             _out.parts.back().repeat = repeat;
             _out.parts.back().source = source;
@@ -41,7 +184,9 @@ class Builder {
     }
     uint32_t vertex(MeshPart& p, Vec2 pos, Vec2 uv, Color c) { return vertex(p, xf, pos, uv, c); }
     static void tri(MeshPart& p, uint32_t a, uint32_t b, uint32_t c) {
-        p.indices.insert(p.indices.end(), {a, b, c});
+        p.indices.push_back(a);
+        p.indices.push_back(b);
+        p.indices.push_back(c);
     }
     static void quad(MeshPart& p, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
         tri(p, a, b, c);
@@ -82,17 +227,21 @@ void ring(Builder& b, const std::vector<Vec2>& a, const std::vector<Vec2>& bb, C
     }
 }
 
-void stroke(Builder& b, std::vector<Vec2> pts, std::vector<Color> cols, float width, bool aa, bool closed,
+// cols holds one colour for all points or one per point.
+void stroke(Builder& b, std::span<const Vec2> pts, std::span<const Color> cols, float width, bool aa, bool closed,
             float px) {
-    if (cols.size() == 1) cols.assign(pts.size(), cols[0]);
-    if (cols.size() != pts.size() || !all_finite(pts) || !std::isfinite(width)) return;
+    if ((cols.size() != 1 && cols.size() != pts.size()) || pts.empty() ||
+        !std::all_of(pts.begin(), pts.end(), finite) || !std::isfinite(width))
+        return;
     // Drop repeated points: they have no direction.
-    std::vector<Vec2> p2;
-    std::vector<Color> c2;
+    std::vector<Vec2>& p2 = b.stroke_points;
+    std::vector<Color>& c2 = b.stroke_colors;
+    p2.clear();
+    c2.clear();
     for (size_t i = 0; i < pts.size(); ++i) {
         if (!p2.empty() && (pts[i] - p2.back()).length() < 1e-6f) continue;
         p2.push_back(pts[i]);
-        c2.push_back(cols[i]);
+        c2.push_back(cols.size() == 1 ? cols[0] : cols[i]);
     }
     if (closed && p2.size() > 2 && (p2.front() - p2.back()).length() < 1e-6f) {
         p2.pop_back();
@@ -154,14 +303,16 @@ void polygon(Builder& b, const PolygonCmd& c, bool repeat) {
     if (n < 3 || !all_finite(c.points)) return;
     if (c.colors.size() != 1 && c.colors.size() != n) return;
     if (!c.uvs.empty() && c.uvs.size() != n) return;
-    const std::vector<uint32_t> idx = triangulate(c.points);
-    if (idx.empty()) return;
+    std::vector<uint32_t>& idx = b.ears;
+    idx.clear();
+    thread_local EarMemo memo;
+    if (!memo.triangulate(c.points, b.ear_ring, idx)) return;
     MeshPart& p = b.part(c.texture, repeat && c.texture.valid());
     const uint32_t base = uint32_t(p.vertices.size());
+    for (uint32_t i : idx) p.indices.push_back(base + i);
     for (size_t i = 0; i < n; ++i)
         b.vertex(p, c.points[i], c.uvs.empty() ? Vec2{} : c.uvs[i],
                  c.colors.size() == 1 ? c.colors[0] : c.colors[i]);
-    for (uint32_t i : idx) p.indices.push_back(base + i);
 }
 
 void texture_rect(Builder& b, const TextureRectCmd& c) {
@@ -208,26 +359,28 @@ void style_box(Builder& b, const StyleBoxCmd& c, float px) {
     if (!finite(r.pos) || !finite(r.size) || r.size.x <= 0 || r.size.y <= 0) return;
     const int detail = std::clamp(s.corner_detail, 1, 32);
     const float rad = std::clamp(s.corner_radius, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
+    std::vector<Vec2>&in = b.outline_a, &out = b.outline_b, &grown = b.outline_c;
     if (s.shadow_size > 0 && s.shadow.a > 0) {
         const Rect2 sr{r.pos + s.shadow_offset, r.size};
-        const auto in = rounded_rect(sr, rad, detail);
+        rounded_rect_into(sr, rad, detail, in);
         fan(b, in, s.shadow);
-        ring(b, in, rounded_rect(sr.grow(s.shadow_size), rad + s.shadow_size, detail), s.shadow,
-             s.shadow.with_alpha(0));
+        rounded_rect_into(sr.grow(s.shadow_size), rad + s.shadow_size, detail, grown);
+        ring(b, in, grown, s.shadow, s.shadow.with_alpha(0));
     }
-    const auto outer = rounded_rect(r, rad, detail);
+    rounded_rect_into(r, rad, detail, out);
     const float bw = std::clamp(s.border_width, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
     if (bw > 0) {
-        const auto inner = rounded_rect(r.grow(-bw), std::max(rad - bw, 0.0f), detail);
-        fan(b, inner, s.bg);
-        ring(b, outer, inner, s.border, s.border);
+        rounded_rect_into(r.grow(-bw), std::max(rad - bw, 0.0f), detail, in);
+        fan(b, in, s.bg);
+        ring(b, out, in, s.border, s.border);
     } else {
-        fan(b, outer, s.bg);
+        fan(b, out, s.bg);
     }
     if (s.antialiased) {
         const float unit = 1.0f / std::max(px, 1e-6f);
         const Color edge = bw > 0 ? s.border : s.bg;
-        ring(b, outer, rounded_rect(r.grow(unit), rad + unit, detail), edge, edge.with_alpha(0));
+        rounded_rect_into(r.grow(unit), rad + unit, detail, grown);
+        ring(b, out, grown, edge, edge.with_alpha(0));
     }
 }
 
@@ -237,16 +390,23 @@ void glyph_run(Builder& b, const TextCmd& c, float px, GlyphTextures& pages) {
     const float size = c.shaped->size;
     if (!(size > 0)) return;
     b.out().fonts = &fonts;
+    if (std::find(b.fonts_used.begin(), b.fonts_used.end(), &fonts) == b.fonts_used.end())
+        b.fonts_used.push_back(&fonts);
     const int ps = std::clamp(int(std::lround(size * px)), 1, 512);
     const float pe = float(ps) / size;
     const int stroke = c.outline > 0 ? std::max(1, int(std::lround(float(c.outline) * px))) : 0;
     const float page_side = float(text::GlyphAtlas::PAGE_SIZE);
+    int page = -1;
+    const Texture* tex = nullptr;
     for (const text::Glyph& g : c.shaped->glyphs) {
         const auto ag = fonts.glyph(g.face, g.id, ps, stroke);
         if (!ag || ag->page < 0) continue;
-        const Texture& tex = pages.page(fonts, ag->page);
-        if (!tex.valid()) continue;
-        MeshPart& p = b.part(tex, false, Source::GLYPHS);
+        if (ag->page != page) {
+            page = ag->page;
+            tex = &pages.page(fonts, page);
+        }
+        if (!tex->valid()) continue;
+        MeshPart& p = b.part(*tex, false, Source::GLYPHS);
         const float x0 = c.pos.x + g.x + float(ag->left) / pe, y0 = c.pos.y + g.y - float(ag->top) / pe;
         const float x1 = x0 + float(ag->w) / pe, y1 = y0 + float(ag->h) / pe;
         const float u0 = float(ag->x) / page_side, v0 = float(ag->y) / page_side;
@@ -265,83 +425,37 @@ const Texture& GlyphTextures::page(const text::FontCollection& fonts, int page) 
     static const Texture none;
     const auto& pages = fonts.atlas().pages();
     if (page < 0 || size_t(page) >= pages.size()) return none;
-    const text::AtlasPage& src = pages[size_t(page)];
-    const uint32_t gen = fonts.atlas().generation();
     auto it = std::find_if(_entries.begin(), _entries.end(),
                            [&](const Entry& e) { return e.fonts == fonts.serial() && e.page == page; });
-    if (it == _entries.end()) {
-        _entries.push_back({fonts.serial(), page, gen, src.version,
-                            Texture::from_pixels(src.size, src.size, src.rgba, false)});
-        return _entries.back().texture;
+    if (it != _entries.end()) return it->texture;
+    const text::AtlasPage& src = pages[size_t(page)];
+    _entries.push_back({fonts.serial(), page, fonts.atlas().generation(), src.version,
+                        Texture::from_pixels(src.size, src.size, src.rgba, false)});
+    return _entries.back().texture;
+}
+
+void GlyphTextures::refresh(const text::FontCollection& fonts) {
+    const auto& pages = fonts.atlas().pages();
+    const uint32_t gen = fonts.atlas().generation();
+    for (Entry& e : _entries) {
+        if (e.fonts != fonts.serial() || size_t(e.page) >= pages.size()) continue;
+        const text::AtlasPage& src = pages[size_t(e.page)];
+        if (e.generation == gen && e.version == src.version) continue;
+        e.texture.set_pixels(src.rgba);
+        e.generation = gen;
+        e.version = src.version;
     }
-    if (it->generation != gen || it->version != src.version) {
-        it->texture.set_pixels(src.rgba);
-        it->generation = gen;
-        it->version = src.version;
-    }
-    return it->texture;
 }
 
 std::vector<uint32_t> triangulate(const std::vector<Vec2>& pts) {
-    const size_t n = pts.size();
-    std::vector<uint32_t> out;
-    if (n < 3 || !all_finite(pts)) return out;
-    double area = 0;
-    for (size_t i = 0; i < n; ++i) area += double(cross(pts[i], pts[(i + 1) % n]));
-    if (std::fabs(area) < 1e-9) return out;
-    const float sign = area > 0 ? 1.0f : -1.0f;
-
-    std::vector<uint32_t> ring(n);
-    for (uint32_t i = 0; i < n; ++i) ring[i] = i;
-    auto convex = [&](Vec2 a, Vec2 b, Vec2 c) { return cross(b - a, c - b) * sign > 0; };
-    auto inside = [&](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-        return cross(b - a, p - a) * sign >= 0 && cross(c - b, p - b) * sign >= 0 &&
-               cross(a - c, p - c) * sign >= 0;
-    };
-    size_t guard = 0;
-    size_t i = 0;
-    while (ring.size() > 3) {
-        const size_t m = ring.size();
-        const uint32_t ia = ring[(i + m - 1) % m], ib = ring[i % m], ic = ring[(i + 1) % m];
-        bool ear = convex(pts[ia], pts[ib], pts[ic]);
-        for (size_t k = 0; ear && k < m; ++k) {
-            const uint32_t q = ring[k];
-            if (q == ia || q == ib || q == ic) continue;
-            if (pts[q] == pts[ia] || pts[q] == pts[ib] || pts[q] == pts[ic]) continue;
-            if (inside(pts[q], pts[ia], pts[ib], pts[ic])) ear = false;
-        }
-        // After a full lap without an ear (collinear or self-touching input), cut anyway.
-        if (ear || guard >= m) {
-            out.insert(out.end(), {ia, ib, ic});
-            ring.erase(ring.begin() + long(i % m));
-            guard = 0;
-            if (i >= ring.size()) i = 0;
-        } else {
-            i = (i + 1) % m;
-            ++guard;
-        }
-    }
-    out.insert(out.end(), {ring[0], ring[1], ring[2]});
+    std::vector<uint32_t> ring, out;
+    triangulate_into(pts, ring, out);
     return out;
 }
 
 std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail) {
-    const float rad = std::clamp(radius, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
-    detail = std::max(detail, 1);
     std::vector<Vec2> out;
-    out.reserve(size_t(4 * (detail + 1)));
-    const Vec2 centres[4] = {{r.pos.x + rad, r.pos.y + rad},
-                             {r.end().x - rad, r.pos.y + rad},
-                             {r.end().x - rad, r.end().y - rad},
-                             {r.pos.x + rad, r.end().y - rad}};
-    constexpr float PI = std::numbers::pi_v<float>;
-    for (int k = 0; k < 4; ++k) {
-        const float a0 = PI + float(k) * PI * 0.5f;
-        for (int s = 0; s <= detail; ++s) {
-            const float a = a0 + PI * 0.5f * float(s) / float(detail);
-            out.push_back({centres[k].x + std::cos(a) * rad, centres[k].y + std::sin(a) * rad});
-        }
-    }
+    rounded_rect_into(r, radius, detail, out);
     return out;
 }
 
@@ -357,17 +471,19 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
         } else if (const auto* c = std::get_if<PolygonCmd>(&cmd)) {
             polygon(b, *c, repeat);
         } else if (const auto* c = std::get_if<LineCmd>(&cmd)) {
-            stroke(b, {c->from, c->to}, {c->color}, c->width, c->antialiased, false, px);
+            const Vec2 ends[2] = {c->from, c->to};
+            stroke(b, ends, {&c->color, 1}, c->width, c->antialiased, false, px);
         } else if (const auto* c = std::get_if<PolylineCmd>(&cmd)) {
             stroke(b, c->points, c->colors, c->width, c->antialiased, c->closed, px);
         } else if (const auto* c = std::get_if<ArcCmd>(&cmd)) {
             const int segs = std::clamp(c->segments, 1, 1024);
-            std::vector<Vec2> pts;
+            std::vector<Vec2>& pts = b.points;
+            pts.clear();
             for (int s = 0; s <= segs; ++s) {
                 const float a = c->start + (c->end - c->start) * float(s) / float(segs);
                 pts.push_back({c->center.x + std::cos(a) * c->radius, c->center.y + std::sin(a) * c->radius});
             }
-            stroke(b, pts, {c->color}, c->width, c->antialiased, false, px);
+            stroke(b, pts, {&c->color, 1}, c->width, c->antialiased, false, px);
         } else if (const auto* c = std::get_if<TextureRectCmd>(&cmd)) {
             texture_rect(b, *c);
         } else if (const auto* c = std::get_if<QuadCmd>(&cmd)) {
@@ -385,7 +501,14 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             glyph_run(b, *c, px, glyphs);
         }
     }
+    for (MeshPart& p : out.parts)
+        if (p.indices.empty()) {
+            p.vertices.clear();
+            out.spare.push_back(std::move(p));
+        }
     std::erase_if(out.parts, [](const MeshPart& p) { return p.indices.empty(); });
+    // Glyphs added while laying the text out reach the page textures once, not once a glyph.
+    for (const text::FontCollection* f : b.fonts_used) glyphs.refresh(*f);
     if (out.fonts) out.fonts_generation = out.fonts->atlas().generation();
 }
 

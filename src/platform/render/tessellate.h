@@ -31,7 +31,16 @@ struct Mesh {
     // Set when text was laid out: the atlas generation its glyph coordinates belong to.
     const text::FontCollection* fonts = nullptr;
     uint32_t fonts_generation = 0;
+    // Emptied parts keep their buffers here, so an item that records anew every frame
+    // tessellates into storage it already owns.
+    std::vector<MeshPart> spare;
     void clear() {
+        for (MeshPart& p : parts) {
+            p.vertices.clear();
+            p.indices.clear();
+            p.texture = {};
+            spare.push_back(std::move(p));
+        }
         parts.clear();
         fonts = nullptr;
     }
@@ -40,7 +49,10 @@ struct Mesh {
 // Glyph pages of a font collection as textures, refreshed when the atlas changes.
 class GlyphTextures {
   public:
+    // The page's texture; its texels may lag glyphs added since the last refresh.
     const Texture& page(const text::FontCollection& fonts, int page);
+    // Brings the texels of the collection's pages up to date with its atlas.
+    void refresh(const text::FontCollection& fonts);
 
   private:
     struct Entry {
