@@ -15,7 +15,14 @@ const Mesh& Batcher::_mesh_for(CanvasItem& item, float px) {
     const bool atlas_moved = c.mesh.fonts && c.mesh.fonts->atlas().generation() != c.mesh.fonts_generation;
     if (c.frame == 0 || c.version != item.content_version() || scale_moved || atlas_moved ||
         c.repeat != item.texture_repeat) {
-        tessellate(item.commands(), px, _glyphs, c.mesh, item.texture_repeat);
+        // The item's previous list is the one this mesh was built from only if it recorded once since.
+        const bool follows = c.frame != 0 && c.version == item.previous_version();
+        std::swap(c.mesh, c.previous);
+        tessellate(item.commands(), px, _glyphs, c.mesh, item.texture_repeat,
+                   follows ? MeshSource{&item.previous_commands(), &c.previous} : MeshSource{});
+        // Neither is needed again; their textures may go with their last holders.
+        c.previous.clear();
+        item.drop_previous_commands();
         c.version = item.content_version();
         c.px = px;
         c.repeat = item.texture_repeat;

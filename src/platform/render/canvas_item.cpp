@@ -49,6 +49,8 @@ void CanvasItem::set_draw(DrawFn fn) {
 void CanvasItem::update() {
     if (!_redraw) return;
     _redraw = false;
+    std::swap(_commands, _previous);
+    _previous_version = _version;
     _commands.clear();
     ++_version;
     if (_draw) {
@@ -56,6 +58,8 @@ void CanvasItem::update() {
         _draw(*this);
         _recording = false;
     }
+    // An empty list is never drawn, so no back end would come to let the previous one go.
+    if (_commands.empty()) _previous.clear();
 }
 
 void CanvasItem::_push(DrawCommand cmd) {

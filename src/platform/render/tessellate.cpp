@@ -198,6 +198,12 @@ class Builder {
     Mesh& _out;
 };
 
+void note_fonts(Builder& b, text::FontCollection& fonts) {
+    b.out().fonts = &fonts;
+    if (std::find(b.fonts_used.begin(), b.fonts_used.end(), &fonts) == b.fonts_used.end())
+        b.fonts_used.push_back(&fonts);
+}
+
 void fan(Builder& b, const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3 || c.a <= 0) return;
     MeshPart& p = b.part({}, false);
@@ -389,9 +395,7 @@ void glyph_run(Builder& b, const TextCmd& c, float px, GlyphTextures& pages) {
     text::FontCollection& fonts = *c.font.owner;
     const float size = c.shaped->size;
     if (!(size > 0)) return;
-    b.out().fonts = &fonts;
-    if (std::find(b.fonts_used.begin(), b.fonts_used.end(), &fonts) == b.fonts_used.end())
-        b.fonts_used.push_back(&fonts);
+    note_fonts(b, fonts);
     const int ps = std::clamp(int(std::lround(size * px)), 1, 512);
     const float pe = float(ps) / size;
     const int stroke = c.outline > 0 ? std::max(1, int(std::lround(float(c.outline) * px))) : 0;
@@ -417,6 +421,29 @@ void glyph_run(Builder& b, const TextCmd& c, float px, GlyphTextures& pages) {
         const uint32_t d = b.vertex(p, {x0, y1}, {u0, v1}, c.color);
         Builder::quad(p, a, bb, cc, d);
     }
+}
+
+// Copies the triangles command k of src made, as that command would make them again now.
+void replay(Builder& b, const Mesh& src, size_t k) {
+    const MeshMark from = src.marks[k], to = src.marks[k + 1];
+    for (uint32_t p = from.part; p <= to.part && p < src.parts.size(); ++p) {
+        const MeshPart& sp = src.parts[p];
+        const size_t v0 = p == from.part ? from.vertices : 0, v1 = p == to.part ? to.vertices : sp.vertices.size();
+        const size_t i0 = p == from.part ? from.indices : 0, i1 = p == to.part ? to.indices : sp.indices.size();
+        if (i0 == i1) continue;
+        MeshPart& dp = b.part(sp.texture, sp.repeat, sp.source);
+        const auto shift = uint32_t(dp.vertices.size()) - uint32_t(v0);
+        dp.vertices.insert(dp.vertices.end(), sp.vertices.begin() + long(v0), sp.vertices.begin() + long(v1));
+        const size_t at = dp.indices.size();
+        dp.indices.resize(at + (i1 - i0));
+        for (size_t i = i0; i < i1; ++i) dp.indices[at + i - i0] = sp.indices[i] + shift;
+    }
+}
+
+MeshMark mark_of(const Mesh& m) {
+    if (m.parts.empty()) return {};
+    const MeshPart& p = m.parts.back();
+    return {uint32_t(m.parts.size() - 1), uint32_t(p.vertices.size()), uint32_t(p.indices.size())};
 }
 
 }  // namespace
@@ -460,11 +487,31 @@ std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail) {
 }
 
 void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
-                bool repeat) {
+                bool repeat, MeshSource from) {
     out.clear();
+    out.px = px;
+    out.repeat = repeat;
     Builder b(out);
+    const Mesh* src = from.mesh;
+    const bool reuse = src && src != &out && from.commands && src->marks.size() == from.commands->size() + 1 &&
+                       src->px == px && src->repeat == repeat &&
+                       (!src->fonts || src->fonts->atlas().generation() == src->fonts_generation);
+    Transform2D src_xf;  // the source list's transform at the same place
+    out.marks.reserve(commands.size() + 1);
     const float base_px = px;
-    for (const DrawCommand& cmd : commands) {
+    for (size_t k = 0; k < commands.size(); ++k) {
+        const DrawCommand& cmd = commands[k];
+        out.marks.push_back(mark_of(out));
+        if (reuse && k < from.commands->size()) {
+            const DrawCommand& old = (*from.commands)[k];
+            const bool same = b.xf == src_xf && cmd == old;
+            if (const auto* t = std::get_if<TransformCmd>(&old)) src_xf = t->xform;
+            if (same && !std::holds_alternative<TransformCmd>(cmd)) {
+                replay(b, *src, k);
+                if (const auto* t = std::get_if<TextCmd>(&cmd); t && t->font.valid()) note_fonts(b, *t->font.owner);
+                continue;
+            }
+        }
         if (const auto* c = std::get_if<TransformCmd>(&cmd)) {
             b.xf = c->xform;
             px = base_px * c->xform.max_scale();
@@ -501,8 +548,11 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             glyph_run(b, *c, px, glyphs);
         }
     }
+    out.marks.push_back(mark_of(out));
     for (MeshPart& p : out.parts)
         if (p.indices.empty()) {
+            // Dropping a part would shift the parts the marks name.
+            out.marks.clear();
             p.vertices.clear();
             out.spare.push_back(std::move(p));
         }

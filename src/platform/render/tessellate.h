@@ -26,8 +26,17 @@ struct MeshPart {
     std::vector<uint32_t> indices;
 };
 
+// Where a command's triangles begin: the last part then, and its vertex and index counts.
+struct MeshMark {
+    uint32_t part = 0, vertices = 0, indices = 0;
+};
+
 struct Mesh {
     std::vector<MeshPart> parts;
+    // One mark per command and one past the last; empty when the commands cannot be told apart.
+    std::vector<MeshMark> marks;
+    float px = 0;
+    bool repeat = false;
     // Set when text was laid out: the atlas generation its glyph coordinates belong to.
     const text::FontCollection* fonts = nullptr;
     uint32_t fonts_generation = 0;
@@ -42,8 +51,16 @@ struct Mesh {
             spare.push_back(std::move(p));
         }
         parts.clear();
+        marks.clear();
         fonts = nullptr;
     }
+};
+
+// The list a mesh was built from. A new list that repeats some of its commands, in the same
+// places and under the same transforms, copies their triangles instead of building them again.
+struct MeshSource {
+    const std::vector<DrawCommand>* commands = nullptr;
+    const Mesh* mesh = nullptr;
 };
 
 // Glyph pages of a font collection as textures, refreshed when the atlas changes.
@@ -76,7 +93,9 @@ std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail);
 // one local unit covers, which sets the width of anti-aliasing fringes and the glyph size.
 // repeat makes the textures of polygons, quads and triangles repeat past their edges.
 // Malformed commands (wrong colour or uv counts, bad indices, non-finite points) draw nothing.
+// from, when given, must not be out; it is used only if it was built at the same px and repeat
+// and its glyph coordinates still hold.
 void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
-                bool repeat = false);
+                bool repeat = false, MeshSource from = {});
 
 }  // namespace render
