@@ -98,18 +98,21 @@ void Batcher::build(const std::vector<DrawOp>& ops, const Hooks& hooks) {
                 b = &_batches.back();
             }
             open = true;
+            // Copied whole, then placed and tinted where they lie: the copy is a memcpy, and most
+            // items are not tinted.
             const auto base = uint32_t(_vertices.size());
-            _vertices.resize(base + part.vertices.size());
-            Vertex* out = _vertices.data() + base;
+            _vertices.insert(_vertices.end(), part.vertices.begin(), part.vertices.end());
             const Transform2D& xf = op.xform;
-            for (const Vertex& v : part.vertices) {
-                const Vec2 p = xf.xform({v.x, v.y});
-                *out++ = {p.x, p.y, v.u, v.v, v.r * m.r, v.g * m.g, v.b * m.b, v.a * m.a, v.source};
+            const bool tint = !(m == WHITE);
+            for (Vertex* v = _vertices.data() + base; v != _vertices.data() + _vertices.size(); ++v) {
+                const Vec2 p = xf.xform({v->x, v->y});
+                v->x = p.x;
+                v->y = p.y;
+                if (tint) v->r *= m.r, v->g *= m.g, v->b *= m.b, v->a *= m.a;
             }
             const size_t first = _indices.size();
-            _indices.resize(first + part.indices.size());
-            uint32_t* idx = _indices.data() + first;
-            for (uint32_t i : part.indices) *idx++ = base + i;
+            _indices.insert(_indices.end(), part.indices.begin(), part.indices.end());
+            for (uint32_t* i = _indices.data() + first; i != _indices.data() + _indices.size(); ++i) *i += base;
             b->count += uint32_t(part.indices.size());
         }
     }

@@ -133,8 +133,8 @@ void CanvasItem::draw_style_box(const StyleBox& box, Rect2 rect) {
 void CanvasItem::draw_text(const text::Font& font, Vec2 pos, std::string_view s, float size, Color color,
                            Align align, float width, int outline) {
     if (!font.valid() || s.empty()) return;
-    auto shaped = std::make_shared<const text::ShapedText>(font.owner->shape(font, s, size));
-    if (shaped->glyphs.empty()) return;
+    auto shaped = font.owner->shape_shared(font, s, size);
+    if (!shaped || shaped->glyphs.empty()) return;
     if (width > 0 && align == Align::CENTER) pos.x += (width - shaped->width) * 0.5f;
     if (width > 0 && align == Align::RIGHT) pos.x += width - shaped->width;
     _push(TextCmd{font, std::move(shaped), std::string(s), pos, color, std::max(0, outline)});
