@@ -44,8 +44,8 @@ void ring(Ui& ui, Vec2 c, float r, float w, Color col, float from = 0, float to 
 const render::StyleBox& box(Ui& ui, std::string_view key, Color bg, Color border, float bw, float radius,
                             Color glow, float glow_size, Vec2 off) {
     // The numbers' own bits, not their printed form: formatting them cost more than the box.
-    const float numbers[] = {bg.r,   bg.g,   bg.b,   bg.a,   border.r,  border.g, border.b, border.a, bw,
-                             radius, glow.r, glow.g, glow.b, glow.a, glow_size, off.x,    off.y};
+    const float numbers[] = {bg.r,   bg.g,   bg.b,   bg.a,   border.r, border.g,  border.b, border.a, bw,
+                             radius, glow.r, glow.g, glow.b, glow.a,   glow_size, off.x,    off.y};
     std::string k(key);
     k += '|';
     for (float n : numbers) {

@@ -112,7 +112,8 @@ void Batcher::build(const std::vector<DrawOp>& ops, const Hooks& hooks) {
             }
             const size_t first = _indices.size();
             _indices.insert(_indices.end(), part.indices.begin(), part.indices.end());
-            for (uint32_t* i = _indices.data() + first; i != _indices.data() + _indices.size(); ++i) *i += base;
+            for (uint32_t* i = _indices.data() + first; i != _indices.data() + _indices.size(); ++i)
+                *i += base;
             b->count += uint32_t(part.indices.size());
         }
     }

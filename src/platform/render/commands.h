@@ -110,7 +110,8 @@ struct TextCmd {
     int outline = 0;  // stroke width in pixels; 0 draws the letters themselves
     // Equal lines draw the same glyphs: shaping is a function of the font, the text and the size.
     bool operator==(const TextCmd& o) const {
-        return font == o.font && source == o.source && pos == o.pos && color == o.color && outline == o.outline &&
+        return font == o.font && source == o.source && pos == o.pos && color == o.color &&
+               outline == o.outline &&
                (shaped == o.shaped || (shaped && o.shaped && shaped->size == o.shaped->size));
     }
 };

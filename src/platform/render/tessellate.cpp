@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <span>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace render {
 
@@ -17,135 +13,6 @@ bool finite(Vec2 p) {
 }
 bool all_finite(const std::vector<Vec2>& pts) {
     return std::all_of(pts.begin(), pts.end(), finite);
-}
-
-// Ear clipping; appends the triangles to out and is false when there are none. ring is scratch.
-bool triangulate_into(const std::vector<Vec2>& pts, std::vector<uint32_t>& ring, std::vector<uint32_t>& out) {
-    const size_t n = pts.size();
-    if (n < 3 || !all_finite(pts)) return false;
-    double area = 0;
-    for (size_t i = 0; i < n; ++i) area += double(cross(pts[i], pts[(i + 1) % n]));
-    if (std::fabs(area) < 1e-9) return false;
-    const float sign = area > 0 ? 1.0f : -1.0f;
-
-    ring.resize(n);
-    for (uint32_t i = 0; i < n; ++i) ring[i] = i;
-    auto convex = [&](Vec2 a, Vec2 b, Vec2 c) { return cross(b - a, c - b) * sign > 0; };
-    auto inside = [&](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-        return cross(b - a, p - a) * sign >= 0 && cross(c - b, p - b) * sign >= 0 &&
-               cross(a - c, p - c) * sign >= 0;
-    };
-    size_t guard = 0;
-    size_t i = 0;
-    while (ring.size() > 3) {
-        const size_t m = ring.size();
-        const uint32_t ia = ring[(i + m - 1) % m], ib = ring[i % m], ic = ring[(i + 1) % m];
-        bool ear = convex(pts[ia], pts[ib], pts[ic]);
-        for (size_t k = 0; ear && k < m; ++k) {
-            const uint32_t q = ring[k];
-            if (q == ia || q == ib || q == ic) continue;
-            if (pts[q] == pts[ia] || pts[q] == pts[ib] || pts[q] == pts[ic]) continue;
-            if (inside(pts[q], pts[ia], pts[ib], pts[ic])) ear = false;
-        }
-        // After a full lap without an ear (collinear or self-touching input), cut anyway.
-        if (ear || guard >= m) {
-            out.insert(out.end(), {ia, ib, ic});
-            ring.erase(ring.begin() + long(i % m));
-            guard = 0;
-            if (i >= ring.size()) i = 0;
-        } else {
-            i = (i + 1) % m;
-            ++guard;
-        }
-    }
-    out.insert(out.end(), {ring[0], ring[1], ring[2]});
-    return true;
-}
-
-// Outlines recur from frame to frame (an item that records anew mostly records the same cards),
-// and ear clipping costs far more than looking its result up by the outline's exact bits.
-class EarMemo {
-  public:
-    static constexpr size_t COUNT_MAX = 2048;
-    static constexpr size_t BYTES_MAX = size_t(2) << 20;
-    static constexpr size_t POINTS_MIN = 6;  // below this, clipping is as cheap as the lookup
-
-    // Appends the triangles of pts to out; false when there are none.
-    bool triangulate(const std::vector<Vec2>& pts, std::vector<uint32_t>& ring, std::vector<uint32_t>& out) {
-        if (pts.size() < POINTS_MIN) return triangulate_into(pts, ring, out);
-        const std::string_view key(reinterpret_cast<const char*>(pts.data()), pts.size() * sizeof(Vec2));
-        auto it = _entries.find(key);
-        if (it == _entries.end()) {
-            std::vector<uint32_t> idx;
-            triangulate_into(pts, ring, idx);
-            const size_t bytes = key.size() + idx.size() * sizeof(uint32_t);
-            if (_entries.size() >= COUNT_MAX || _bytes + bytes > BYTES_MAX) {
-                _entries.clear();
-                _bytes = 0;
-            }
-            _bytes += bytes;
-            it = _entries.emplace(std::string(key), std::move(idx)).first;
-        }
-        out.insert(out.end(), it->second.begin(), it->second.end());
-        return !it->second.empty();
-    }
-
-  private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::vector<uint32_t>, Hash, std::equal_to<>> _entries;
-    size_t _bytes = 0;
-};
-
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr int DETAIL_TABLED = 32;
-
-// The corner arcs' directions for each detail up to DETAIL_TABLED, computed once: style boxes
-// ask for a handful of outlines each, and the sines and cosines were most of their cost.
-const std::vector<Vec2>& corner_directions(int detail) {
-    static const auto tables = [] {
-        std::vector<std::vector<Vec2>> t(DETAIL_TABLED + 1);
-        for (int d = 1; d <= DETAIL_TABLED; ++d)
-            for (int k = 0; k < 4; ++k) {
-                const float a0 = PI + float(k) * PI * 0.5f;
-                for (int s = 0; s <= d; ++s) {
-                    const float a = a0 + PI * 0.5f * float(s) / float(d);
-                    t[size_t(d)].push_back({std::cos(a), std::sin(a)});
-                }
-            }
-        return t;
-    }();
-    return tables[size_t(detail)];
-}
-
-void rounded_rect_into(Rect2 r, float radius, int detail, std::vector<Vec2>& out) {
-    const float rad = std::clamp(radius, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
-    detail = std::max(detail, 1);
-    out.clear();
-    const Vec2 centres[4] = {{r.pos.x + rad, r.pos.y + rad},
-                             {r.end().x - rad, r.pos.y + rad},
-                             {r.end().x - rad, r.end().y - rad},
-                             {r.pos.x + rad, r.end().y - rad}};
-    if (detail <= DETAIL_TABLED) {
-        const std::vector<Vec2>& dir = corner_directions(detail);
-        out.resize(dir.size());
-        const size_t per = size_t(detail) + 1;
-        for (size_t i = 0; i < dir.size(); ++i) {
-            const Vec2 c = centres[i / per];
-            out[i] = {c.x + dir[i].x * rad, c.y + dir[i].y * rad};
-        }
-        return;
-    }
-    out.reserve(size_t(4 * (detail + 1)));
-    for (int k = 0; k < 4; ++k) {
-        const float a0 = PI + float(k) * PI * 0.5f;
-        for (int s = 0; s <= detail; ++s) {
-            const float a = a0 + PI * 0.5f * float(s) / float(detail);
-            out.push_back({centres[k].x + std::cos(a) * rad, centres[k].y + std::sin(a) * rad});
-        }
-    }
 }
 
 // Appends vertices through the current in-item transform, merging runs that share a texture.
@@ -234,8 +101,8 @@ void ring(Builder& b, const std::vector<Vec2>& a, const std::vector<Vec2>& bb, C
 }
 
 // cols holds one colour for all points or one per point.
-void stroke(Builder& b, std::span<const Vec2> pts, std::span<const Color> cols, float width, bool aa, bool closed,
-            float px) {
+void stroke(Builder& b, std::span<const Vec2> pts, std::span<const Color> cols, float width, bool aa,
+            bool closed, float px) {
     if ((cols.size() != 1 && cols.size() != pts.size()) || pts.empty() ||
         !std::all_of(pts.begin(), pts.end(), finite) || !std::isfinite(width))
         return;
@@ -428,8 +295,10 @@ void replay(Builder& b, const Mesh& src, size_t k) {
     const MeshMark from = src.marks[k], to = src.marks[k + 1];
     for (uint32_t p = from.part; p <= to.part && p < src.parts.size(); ++p) {
         const MeshPart& sp = src.parts[p];
-        const size_t v0 = p == from.part ? from.vertices : 0, v1 = p == to.part ? to.vertices : sp.vertices.size();
-        const size_t i0 = p == from.part ? from.indices : 0, i1 = p == to.part ? to.indices : sp.indices.size();
+        const size_t v0 = p == from.part ? from.vertices : 0,
+                     v1 = p == to.part ? to.vertices : sp.vertices.size();
+        const size_t i0 = p == from.part ? from.indices : 0,
+                     i1 = p == to.part ? to.indices : sp.indices.size();
         if (i0 == i1) continue;
         MeshPart& dp = b.part(sp.texture, sp.repeat, sp.source);
         const auto shift = uint32_t(dp.vertices.size()) - uint32_t(v0);
@@ -474,18 +343,6 @@ void GlyphTextures::refresh(const text::FontCollection& fonts) {
     }
 }
 
-std::vector<uint32_t> triangulate(const std::vector<Vec2>& pts) {
-    std::vector<uint32_t> ring, out;
-    triangulate_into(pts, ring, out);
-    return out;
-}
-
-std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail) {
-    std::vector<Vec2> out;
-    rounded_rect_into(r, radius, detail, out);
-    return out;
-}
-
 void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
                 bool repeat, MeshSource from) {
     out.clear();
@@ -493,8 +350,9 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
     out.repeat = repeat;
     Builder b(out);
     const Mesh* src = from.mesh;
-    const bool reuse = src && src != &out && from.commands && src->marks.size() == from.commands->size() + 1 &&
-                       src->px == px && src->repeat == repeat &&
+    const bool reuse = src && src != &out && from.commands &&
+                       src->marks.size() == from.commands->size() + 1 && src->px == px &&
+                       src->repeat == repeat &&
                        (!src->fonts || src->fonts->atlas().generation() == src->fonts_generation);
     Transform2D src_xf;  // the source list's transform at the same place
     out.marks.reserve(commands.size() + 1);
@@ -508,7 +366,8 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             if (const auto* t = std::get_if<TransformCmd>(&old)) src_xf = t->xform;
             if (same && !std::holds_alternative<TransformCmd>(cmd)) {
                 replay(b, *src, k);
-                if (const auto* t = std::get_if<TextCmd>(&cmd); t && t->font.valid()) note_fonts(b, *t->font.owner);
+                if (const auto* t = std::get_if<TextCmd>(&cmd); t && t->font.valid())
+                    note_fonts(b, *t->font.owner);
                 continue;
             }
         }
@@ -554,6 +413,7 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             // Dropping a part would shift the parts the marks name.
             out.marks.clear();
             p.vertices.clear();
+            p.texture = {};
             out.spare.push_back(std::move(p));
         }
     std::erase_if(out.parts, [](const MeshPart& p) { return p.indices.empty(); });

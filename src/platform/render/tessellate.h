@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/commands.h"
+#include "platform/render/outline.h"
 
 namespace render {
 
@@ -80,14 +81,6 @@ class GlyphTextures {
     };
     std::vector<Entry> _entries;
 };
-
-// Ear-clipping triangulation of a simple polygon of either winding; indices into points.
-// Empty when there are fewer than three points or the polygon is degenerate.
-std::vector<uint32_t> triangulate(const std::vector<Vec2>& points);
-
-// The outline of a rounded rectangle, clockwise on screen from the top-left corner's arc;
-// detail + 1 points per corner, radius capped at half the shorter side.
-std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail);
 
 // Builds the triangles of a command list in local coordinates. px is how many target pixels
 // one local unit covers, which sets the width of anti-aliasing fringes and the glyph size.

@@ -329,7 +329,8 @@ ShapedText FontCollection::shape(const Font& font, std::string_view utf8, float 
     return it->second.scaled(size);
 }
 
-std::shared_ptr<const ShapedText> FontCollection::shape_shared(const Font& font, std::string_view utf8, float size) {
+std::shared_ptr<const ShapedText> FontCollection::shape_shared(const Font& font, std::string_view utf8,
+                                                               float size) {
     if (!font.valid() || font.owner != this || size_t(font.id) >= _fonts.size() || !(size > 0) ||
         !std::isfinite(size))
         return nullptr;

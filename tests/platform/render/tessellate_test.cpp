@@ -259,9 +259,10 @@ bool same_mesh(const render::Mesh& a, const render::Mesh& b) {
     if (a.parts.size() != b.parts.size()) return false;
     for (size_t i = 0; i < a.parts.size(); ++i) {
         const render::MeshPart &x = a.parts[i], &y = b.parts[i];
-        if (!(x.texture == y.texture) || x.repeat != y.repeat || x.source != y.source || x.indices != y.indices ||
-            x.vertices.size() != y.vertices.size() ||
-            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(render::Vertex)) != 0)
+        if (!(x.texture == y.texture) || x.repeat != y.repeat || x.source != y.source ||
+            x.indices != y.indices || x.vertices.size() != y.vertices.size() ||
+            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(render::Vertex)) !=
+                0)
             return false;
     }
     return true;
@@ -276,7 +277,8 @@ TEST(Tessellate, ReusingThePreviousMeshGivesTheFreshOneBitForBit) {
     const render::Texture b = render::Texture::from_pixels(2, 2, std::vector<uint8_t>(16, 9));
     std::vector<Vec2> blob;
     for (int i = 0; i < 12; ++i)
-        blob.push_back({50 + 30 * std::cos(float(i) * 0.52f), 50 + (i % 2 ? 20.0f : 30.0f) * std::sin(float(i) * 0.52f)});
+        blob.push_back({50 + 30 * std::cos(float(i) * 0.52f),
+                        50 + (i % 2 ? 20.0f : 30.0f) * std::sin(float(i) * 0.52f)});
     std::vector<Vec2> star = blob;
     star.push_back({50, 40});
     render::StyleBox card;
@@ -322,7 +324,9 @@ TEST(Tessellate, ReusingThePreviousMeshGivesTheFreshOneBitForBit) {
     };
     const Case cases[] = {
         {"nothing changed", base, base},
-        {"a colour changed in the middle", base, with([](Ctx& c) { c.ink = {1, 0, 0, 1}; })},
+        {"a colour changed in the middle", base, with([](Ctx& c) {
+             c.ink = {1, 0, 0, 1};
+         })},
         {"a picture changed its texture", base, with([&](Ctx& c) { c.picture = b; })},
         {"a line dropped, moving the rest", base, with([](Ctx& c) { c.drop_line = true; })},
         {"an outline gained points before a repeated one", base, with([&](Ctx& c) { c.blob = star; })},
@@ -337,7 +341,8 @@ TEST(Tessellate, ReusingThePreviousMeshGivesTheFreshOneBitForBit) {
         render::GlyphTextures glyphs;
         render::Mesh previous, reused, fresh;
         render::tessellate(before.commands(), c.px_before, glyphs, previous);
-        render::tessellate(after.commands(), c.px_after, glyphs, reused, false, {&before.commands(), &previous});
+        render::tessellate(after.commands(), c.px_after, glyphs, reused, false,
+                           {&before.commands(), &previous});
         render::tessellate(after.commands(), c.px_after, glyphs, fresh);
         EXPECT_TRUE(same_mesh(reused, fresh));
         EXPECT_EQ(reused.marks.size(), after.commands().size() + 1) << "the mesh can serve the next list too";
