@@ -3,12 +3,27 @@
 # carrom_library(NAME [DEPS ...]): a static library of every .cpp under the current folder.
 function(carrom_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  carrom_pick_back_ends(sources)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
   set_property(GLOBAL APPEND PROPERTY CARROM_LIBRARIES ${name})
+endfunction()
+
+# carrom_pick_back_ends(LIST): a web_ file is the web build's back end of the desktop one that
+# cmake/web.cmake names; each build keeps its own of the two.
+function(carrom_pick_back_ends list)
+  set(sources ${${list}})
+  if(CARROM_WEB)
+    foreach(file ${CARROM_DESKTOP_ONLY})
+      list(FILTER sources EXCLUDE REGEX "/${file}\\.cpp$")
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web_[^/]*\\.cpp$")
+  endif()
+  set(${list} ${sources} PARENT_SCOPE)
 endfunction()
 
 # carrom_test(NAME LABEL [LIBS ...]): one GoogleTest program of every .cpp in the current folder.

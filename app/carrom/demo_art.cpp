@@ -37,14 +37,15 @@ void label(render::CanvasItem& ci, const text::Font& font, float x, float y, std
 
 std::unique_ptr<ArtDemo> build_demo_art(render::Scene& scene, text::FontCollection& fonts,
                                         std::string_view name) {
-    // The moment each gallery is pictured at: the auras in motion, the drops mid-way.
+    // The moment each gallery is pictured at: the auras in motion, the drops mid-way, the fireworks lit.
     struct Entry {
         std::string_view name;
         demo_art::Paint paint;
         double t;
     };
     static constexpr Entry GALLERIES[] = {
-        {"kit", demo_art::kit, 1.0}, {"auras", demo_art::auras, 2.5}, {"drops", demo_art::drops, 0.0}};
+        {"kit", demo_art::kit, 1.0},       {"auras", demo_art::auras, 2.5},   {"drops", demo_art::drops, 0.0},
+        {"trails", demo_art::trails, 3.0}, {"frames", demo_art::frames, 2.0}, {"wins", demo_art::wins, 1.3}};
     for (const Entry& e : GALLERIES)
         if (e.name == name)
             return std::make_unique<Gallery>(scene, fonts.font({"Noto Sans", 600}), e.paint, e.t);

@@ -1,7 +1,8 @@
 #pragma once
 // Galleries of the painters on the logical screen, for pictures and for a look in the window: "kit"
-// (the ornament kit and its shapes), "auras" (all nineteen at one moment) and "drops" (the fifteen
-// pocket-drop looks at one moment after the drop).
+// (the ornament kit and its shapes), "auras" (all nineteen at one moment), "drops" (the fifteen
+// pocket-drop looks at one moment after the drop), "trails" (the fifteen trail looks on one bouncing
+// curve), "frames" (the avatar frames) and "wins" (the win scenes).
 #include <memory>
 #include <string_view>
 
@@ -29,6 +30,9 @@ using Paint = void (*)(render::CanvasItem& ci, const text::Font& font, double t)
 void kit(render::CanvasItem& ci, const text::Font& font, double t);
 void auras(render::CanvasItem& ci, const text::Font& font, double t);
 void drops(render::CanvasItem& ci, const text::Font& font, double t);
+void trails(render::CanvasItem& ci, const text::Font& font, double t);
+void frames(render::CanvasItem& ci, const text::Font& font, double t);
+void wins(render::CanvasItem& ci, const text::Font& font, double t);
 
 inline constexpr render::Color CREAM{0.95f, 0.92f, 0.84f, 0.9f};
 // The label under a cell, centred on x.

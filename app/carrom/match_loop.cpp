@@ -20,7 +20,7 @@ bool resting(MatchSession& session) {
         g.screen_name == "play" && (g.striker_in < 1.0 || !g.returning.empty() || !g.appearing.empty());
     const table_view::AimAnim& anim = session.table().overlays().st.anim;
     const double calm_target = g.screen_name == "home" ? 0.0 : 1.0;
-    return g.still() && !clock_runs && !arriving && !g.opening_on && g.sinking.empty() &&
+    return g.still() && !clock_runs && !arriving && !g.opening_on && !g.fades.fading() && g.sinking.empty() &&
            g.spinning.empty() && !g.poses().wake_shown() && g.calm == calm_target && anim.ring_a == 0.0 &&
            anim.focus_v == 0.0 && !session.table().input().snap() && !session.hud().animating() &&
            session.scheduler().pending_timers() == 0;
@@ -51,7 +51,7 @@ bool MatchLoop::events(const std::vector<window::InputEvent>& events) {
         }
         _changed = true;
     }
-    return true;
+    return !_session.app_control().quit_asked();
 }
 
 MatchLoop::Frame MatchLoop::frame(double delta) {

@@ -25,7 +25,7 @@ class MatchLoop {
     MatchLoop(MatchSession& session, std::function<void()> draw)
         : _session(session), _draw(std::move(draw)) {}
 
-    // The window's events of one pass; false once the window was closed.
+    // The window's events of one pass; false once the window was closed or the app asked to quit.
     bool events(const std::vector<window::InputEvent>& events);
     // One frame of delta seconds, or none while the window is hidden or the game rests.
     Frame frame(double delta);

@@ -16,6 +16,7 @@ game::GameServices services(const platform::Clock& clock, platform::Scheduler& s
                             const SessionSetup& setup, const std::optional<Save::Env>& folder) {
     game::GameServices s{clock, scheduler, pool, hud, hud_online, fx, venue_life, sfx, online};
     s.flags.desktop = true;
+    s.flags.dev = platform::build_flags().dev;
     s.save_env = folder ? &*folder : nullptr;
     s.display = setup.display;
     s.command_line = platform::CommandLine(setup.args);

@@ -17,6 +17,7 @@
 #include "hud/hud_frame.h"
 #include "hud_online/online_screens.h"
 #include "platform/loop/scheduler.h"
+#include "platform/system/app_facts.h"
 #include "platform/work/worker_pool.h"
 
 namespace app {
@@ -60,10 +61,13 @@ class MatchSession {
     game::TableWiring& table() { return *_table; }
     hud::HudFrame& hud() { return _hud; }
     const platform::Scheduler& scheduler() const { return _scheduler; }
+    // The app's own quit ("close the game"); the window loop ends once it is asked.
+    platform::DesktopAppControl& app_control() { return _app; }
 
   private:
     std::optional<std::string> _way, _level;
     std::optional<Save::Env> _folder;
+    platform::DesktopAppControl _app;
     platform::Scheduler _scheduler;
     platform::WorkerPool _pool{1};
     game::QuietSfx _quiet;

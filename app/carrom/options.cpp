@@ -6,8 +6,9 @@
 namespace app {
 
 namespace {
-const char* const DEMOS[] = {"canvas", "toolkit", "kit", "auras", "drops"};
-const char* const SCENES[] = {"rack", "break", "aim"};
+const char* const DEMOS[] = {"canvas", "toolkit", "kit", "auras", "drops", "trails", "frames", "wins"};
+const char* const SCENES[] = {"intro",    "rack",   "break", "aim",    "pause", "pause-staked",
+                              "settings", "replay", "over",  "reveal", "home"};
 
 template <std::size_t N>
 bool one_of(const std::string& v, const char* const (&list)[N]) {
@@ -20,8 +21,8 @@ bool one_of(const std::string& v, const char* const (&list)[N]) {
 std::string usage() {
     return "usage: carrom [--way WAY] [--level LEVEL] [--data DIR] [--assets DIR] [--sounds DIR] [--script]\n"
            "       carrom --headless --auto [--way WAY] [--level LEVEL] [--seed N] [--dt SECONDS]\n"
-           "       carrom --headless [--screenshot FILE] [--audio-out FILE.wav] [--scene rack|break|aim] [--assets DIR]\n"
-           "       carrom [--headless] --demo canvas|toolkit|kit|auras|drops [--screenshot FILE] [--assets DIR]\n";
+           "       carrom --headless [--screenshot FILE] [--audio-out FILE.wav] [--scene NAME] [--assets DIR]\n"
+           "       carrom [--headless] --demo canvas|toolkit|kit|auras|drops|trails|frames|wins [--screenshot FILE] [--assets DIR]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {

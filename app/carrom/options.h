@@ -12,7 +12,7 @@ struct Options {
     bool auto_match = false;  // the computer plays both seats, headless, printing one line a shot
     bool script = false;      // started by a script: no opening card
     std::string demo;         // a named demo scene instead of the game
-    std::string scene;        // a set table to draw for --screenshot: rack, break or aim
+    std::string scene;        // a set table or card to draw for --screenshot (scenes.h)
     std::string screenshot;   // write a PNG of the first frame here, then quit
     std::string data_dir;     // the user data folder, handed to the services that keep files
     std::string shader_dir = CARROM_SHADER_DIR;  // the repository's shaders/

@@ -224,6 +224,8 @@ int run_scene(Stage& stage, const Options& o) {
         std::fprintf(stderr, "carrom: the %s scene did not come about\n", o.scene.c_str());
         return 1;
     }
+    // The HUD's layers made while the first drawing runs render with the next one.
+    draw_frame(stage);
     draw_frame(stage);
     for (const std::string& e : stage.renderer->errors()) std::fprintf(stderr, "carrom: %s\n", e.c_str());
     std::string error;

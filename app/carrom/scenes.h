@@ -22,9 +22,12 @@ render::Vec2 striker_on_screen(MatchSession& session);
 // The finger's path of a pull from the striker's centre, down and a little to the left.
 std::vector<render::Vec2> pull_path(render::Vec2 from, int steps = 16);
 
-// Brings about "rack" (the opening rack on the player's turn), "break" (a full-power break from
-// the middle, a coin going down) or "aim" (the player pulling back, the guide shown); false when
-// the game never reached it.
+// Brings about "intro" (the versus intro under way), "rack" (the opening rack on the player's turn
+// once the intro is over), "break" (a full-power break from the middle, a coin going down), "aim"
+// (the player pulling back, the guide shown), "pause" and "pause-staked" (the pause card, the
+// second in a game for gold), "settings" (opened from the pause card), "replay" (the best shot
+// shown again), "over" (the game-over card), "reveal" (a rank-up over it) or "home" (the home card
+// after leaving); false when the game never reached it.
 bool play_scene(MatchSession& session, platform::ManualClock& clock, const std::string& name);
 
 }  // namespace app

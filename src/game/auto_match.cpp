@@ -78,6 +78,7 @@ AutoMatchResult auto_match(const AutoMatchOptions& o, std::ostream& out) {
         return plan;
     };
     GameServices services{clock, scheduler, pool, hud, hud_online, fx, venue_life, sfx, online};
+    services.flags.dev = platform::build_flags().dev;
     std::optional<Save::Env> folder;
     if (!o.data_dir.empty()) {
         SafeCfg::Context& files = SafeCfg::Context::system();

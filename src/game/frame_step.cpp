@@ -2,6 +2,7 @@
 // computer's turn and the player's turn clock; then the precision stage's light and the sound.
 #include <cmath>
 
+#include "art/trails.h"
 #include "game/game.h"
 #include "physics/aim/feel.h"
 #include "physics/rules/rules.h"
@@ -10,8 +11,9 @@ namespace game {
 
 void Game::frame(double delta) {
     if (!(delta >= 0.0) || !std::isfinite(delta)) return;
-    _poses.age_wake(delta, TRAIL_LIFE);
+    _poses.age_wake(delta, Trails::life(trail_now()));
     _match_frame(delta);
+    fades.step(layers, delta);
     precision.step(*this, delta);
     _frame_sound.step(*this, delta);
 }

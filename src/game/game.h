@@ -16,17 +16,21 @@
 #include "art/venue_life.h"
 #include "content/pieces/progress_counters.h"
 #include "content/score/points.h"
+#include "game/action_dispatch.h"
+#include "game/back_button.h"
 #include "game/cpu_planner.h"
 #include "game/frame_rate.h"
 #include "game/frame_sound.h"
 #include "game/game_constants.h"
 #include "game/game_state.h"
+#include "game/going_home.h"
 #include "game/hud_views.h"
 #include "game/memory_folder.h"
 #include "game/piece_poses.h"
 #include "game/precision_light.h"
 #include "game/shot_sound.h"
 #include "game/standing.h"
+#include "game/table_fades.h"
 #include "game_save/best_shot.h"
 #include "game_save/env.h"
 #include "game_save/game_over.h"
@@ -43,6 +47,7 @@
 #include "platform/loop/clock.h"
 #include "platform/loop/scheduler.h"
 #include "platform/loop/task_scope.h"
+#include "platform/render/canvas_item.h"
 #include "platform/system/build_flags.h"
 #include "platform/system/command_line.h"
 #include "platform/system/environment.h"
@@ -130,6 +135,10 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     std::map<char, std::string> coin_sides() const;
     std::string their_striker() const;
     std::string their_coins() const;
+    // The trail looks of the striker's wake and its drawing on the table's under layer.
+    std::string trail_now() const;
+    std::string their_trail() const;
+    void _draw_wake(render::CanvasItem& ci);
     char my_tone() const { return 'w'; }
     Pieces::ProgressCounters held() const;
     bool dev_build() const;
@@ -196,12 +205,20 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     // change.
     platform::Task<void> _go_online();
 
-    // The HUD's actions that start, repeat or leave an offline match; the dispatcher's other names
-    // belong to the screens that send them and are ignored until those land.
-    void _on_action(const std::string& action);
-
-    // Going home from a match; the home screen's own steps belong to the screens.
-    void go_home();
+    // Every action name of the HUD and the game's own callers, through the dispatch table.
+    void _on_action(const std::string& action) { dispatch.run(action); }
+    void use_venue(std::string_view id) { dispatch.use_venue(id); }
+    // The back action; tap: the HUD's taps outside a card, which are never taken for a repeat.
+    void _back(bool tap = false) { back_button.press(tap); }
+    // The home screen on a page tab; empty keeps the HUD's page.
+    void _go_home(std::string_view tab = {}) { home_road.go_home(tab); }
+    void _season_check() { home_road.season_check(); }
+    void _pot_sound() { home_road.pot_sound(); }
+    void _show_table(bool on, bool instant = false) { fades.show(layers, on, instant); }
+    // Forgets this device's progress and the recent opponents, files and backups included.
+    void forget_local();
+    // The touch in progress is dropped without acting.
+    void _cancel_touch();
     // The board and the venue in play, applied to the table; the drawn table follows them.
     void _apply_board();
     void _apply_venue();
@@ -301,6 +318,7 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
     std::string play_board = "club";
     bool board_gild = false;  // the golden rim of the venue in play is owned
     std::string drop_look = "ripple";
+    std::string rival_trail;  // the trail a live rival's loadout names; empty in every other game
     std::string& aura_id = data.kit.aura_id;
     CarromEngine::StrikerGear gear = CarromEngine::gear("ivory");
     // Coin kind ('w', 'b', 'q', 's') to the coin set and look that dress it.
@@ -400,10 +418,17 @@ class Game final : public hud::MatchView, public net::OnlineObserver {
 
     // What the HUD reads and asks of the game.
     HudViews hud_views{*this};
+    ActionDispatch dispatch{*this};
+    BackButton back_button{*this};
+    HomeRoad home_road{*this};
+    TableFades fades;
 
   private:
     friend class TableWiring;
     friend class HudViews;
+    friend class ActionDispatch;
+    friend class BackButton;
+    friend class HomeRoad;
 
     void _build_layers();
     void _warm_shaders();

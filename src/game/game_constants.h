@@ -85,8 +85,6 @@ inline constexpr double RETURN_S = 0.46;
 inline constexpr double POP_IN_S = 0.32;
 inline constexpr double RETURN_FLY_S = 0.7;
 inline constexpr double APPEAR_S = 0.3;
-// The life of the striker's trail, until the trail looks say their own.
-inline constexpr double TRAIL_LIFE = 0.6;
 
 // The computer's turn, seconds.
 inline constexpr double CPU_THINK = 0.45;

@@ -88,6 +88,7 @@ void Game::start() {
         if (layer.name != "venue_target" && layer.name != "venue_backdrop" && layer.name != "venue_life" &&
             layer.name != "effects" && layer.name != "hud" && layer.name != "opening")
             layer.visible = false;
+    _show_table(false, true);
     screen_name = "home";
     _hud.open_screen("home");
     _warm_shaders();
@@ -118,11 +119,14 @@ void Game::_warm_shaders() {
 
 platform::Task<void> Game::_go_online() {
     startup_log.push_back("season_check");
+    _season_check();
     if (_updates) _updates->check(_online.api().base());
     const bool up = co_await _online.start();
     if (up) {
         startup_log.push_back("sync");
+        // The sync may have brought a finished season's final tier.
         startup_log.push_back("season_check");
+        _season_check();
     }
     if (screen_name == "home") startup_log.push_back("gold_gift");
     if (!links_on) {
@@ -153,11 +157,8 @@ Point Game::_to_board(Point q) const {
 }
 
 bool Game::dev_build() const {
-#ifndef NDEBUG
-    return true;
-#else
+    // The platform's flags say it for debug builds too; tests choose it through the flags they pass.
     return _flags.dev;
-#endif
 }
 
 }  // namespace game

@@ -74,6 +74,7 @@ struct PieceSprite {
 struct Layer {
     std::string name;
     bool visible = true;
+    double opacity = 1.0;  // the table's fades; the lamp's own depth is the view's
 };
 
 // The computer opponent's invented player card.

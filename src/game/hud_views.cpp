@@ -1,20 +1,10 @@
 #include "game/hud_views.h"
 
+#include "content/pieces/kit_physics.h"
 #include "game/game.h"
+#include "physics/seats.h"
 
 namespace game {
-
-namespace {
-constexpr std::int64_t BACK_REPEAT_MS = 250;  // a back key held down repeats; one press acts once
-
-// Cards over the lobby that the back key closes back to it.
-bool home_card(std::string_view screen) {
-    for (std::string_view s : {"guide", "practice", "piece", "points", "ranks", "season", "bazaar", "bzshow",
-                               "pins", "allstats", "kit", "update", "friend", "start", "daily", "howto"})
-        if (s == screen) return true;
-    return false;
-}
-}  // namespace
 
 const CarromEngine::MatchState* HudViews::state() const {
     return _g.state();
@@ -96,6 +86,43 @@ std::string HudViews::play_venue() const {
     return _g.play_venue();
 }
 
+// Offline the own seat has no account yet, and the computer wears nothing.
+hud::SeatIdentity HudViews::who_of(int side) const {
+    hud::SeatIdentity who;
+    if (side == _g.my_team()) {
+        who.name = "You";
+        who.avatar = "none";
+    } else {
+        who.name = _g.their_name();
+        who.avatar = _g.bot.avatar;
+    }
+    return who;
+}
+int HudViews::striker_overall(bool mine) const {
+    if (mine) return Pieces::overall("striker", _g.striker_id, _g.tune_of(_g.striker_id));
+    return Pieces::overall("striker", _g.their_striker());
+}
+bool HudViews::gauntlet_on() const {
+    return _g.gauntlet.has_value();
+}
+hud::StakesPreview HudViews::stakes() const {
+    hud::StakesPreview st;
+    if (_g.staked()) st.gold = 2 * _g.stake;
+    return st;
+}
+
+double HudViews::striker_sx() const {
+    return _g.sx;
+}
+CarromEngine::Point HudViews::striker_point() const {
+    const CarromEngine::Point st = CarromEngine::striker_at(_g.seat, _g.sx, _g.state());
+    const render::Vec2 p = _g.xf.bp(st.x, st.y);
+    return {p.x, p.y};
+}
+bool HudViews::dragging() const {
+    return !_g.drag.empty() || _g.aiming;
+}
+
 bool HudViews::animated() const {
     return _g.animated;
 }
@@ -136,6 +163,18 @@ int HudViews::coached() const {
 bool HudViews::opening_on() const {
     return _g.opening_on;
 }
+bool HudViews::precise_stage() const {
+    return _g.data.settings.precise_stage;
+}
+bool HudViews::pocket_fx() const {
+    return _g.pocket_fx;
+}
+bool HudViews::show_circle() const {
+    return _g.data.settings.show_circle;
+}
+bool HudViews::reminders() const {
+    return _g.data.settings.reminders;
+}
 int HudViews::their_aids() const {
     return _g.their_aids;
 }
@@ -159,20 +198,8 @@ void HudViews::buzz(int ms) {
     _g.buzz(ms);
 }
 
-// The back key with what the dispatcher offers today: cards close, the game-over card goes home.
 void HudViews::back(bool tap) {
-    const std::int64_t now = now_ms();
-    if (!tap && now - _back_at < BACK_REPEAT_MS) return;
-    _back_at = now;
-    const std::string screen = _g._hud.screen_name();
-    if (screen == "pause")
-        act("resume");
-    else if (screen == "settings")
-        act("done");
-    else if (screen == "over")
-        act("home");
-    else if (home_card(screen) && _g.settings_from == "home")
-        _g._hud.handle("ui:home");
+    _g._back(tap);
 }
 
 void HudViews::act(std::string_view name) {

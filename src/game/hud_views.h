@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hud/hud_host.h"
+#include "platform/system/app_facts.h"
 
 namespace game {
 
@@ -44,6 +45,20 @@ class HudViews final : public hud::HudHost {
     bool staked() const override;
     std::int64_t live_stake() const override { return 0; }
     std::string play_venue() const override;
+    std::int64_t rival_gone_ms() const override { return -1; }
+    hud::SeatIdentity who_of(int side) const override;
+    int striker_overall(bool mine) const override;
+    bool gauntlet_on() const override;
+    bool live() const override { return false; }
+    hud::StakesPreview stakes() const override;
+    int watchers() const override { return 0; }
+    bool party_over() const override { return false; }
+    bool again_asked() const override { return false; }
+
+    // StrikerView.
+    double striker_sx() const override;
+    CarromEngine::Point striker_point() const override;
+    bool dragging() const override;
 
     // SettingsView.
     bool animated() const override;
@@ -59,6 +74,23 @@ class HudViews final : public hud::HudHost {
     void set_nudged() override;
     int coached() const override;
     bool opening_on() const override;
+    bool precise_stage() const override;
+    bool pocket_fx() const override;
+    bool show_circle() const override;
+    bool reminders() const override;
+    bool remind_here() const override { return false; }
+    std::string support_word(std::string_view) const override { return {}; }
+
+    // AppView: the desktop build without an update service or an account claimed elsewhere.
+    std::string app_name() const override { return platform::app_facts().name; }
+    std::string app_version() const override { return platform::app_facts().version; }
+    int build_code() const override { return platform::app_facts().code; }
+    bool web_build() const override { return false; }
+    bool iphone() const override { return false; }
+    hud::UpdateState update_state() const override { return {}; }
+    std::string blocked_by() const override { return {}; }
+    bool outdated() const override { return false; }
+    int outdated_min() const override { return 0; }
 
     // AidsView: no aids are offered offline yet, so every aid is free and unlimited.
     int my_aids() const override { return 0; }
@@ -70,6 +102,8 @@ class HudViews final : public hud::HudHost {
     bool aid_paid_now(int) const override { return false; }
     bool aid_is_auto(int) const override { return false; }
     bool aid_unlimited() const override { return true; }
+    std::int64_t aid_armed_ms(int) const override { return -1; }
+    bool aid_asking(int) const override { return false; }
     void aid_hold(int) override {}
 
     // FeelView.
@@ -92,7 +126,6 @@ class HudViews final : public hud::HudHost {
 
   private:
     Game& _g;
-    std::int64_t _back_at = -1000000;
 };
 
 }  // namespace game

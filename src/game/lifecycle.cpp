@@ -8,12 +8,16 @@ bool Game::still() const {
            !replaying && drag.empty();
 }
 
-void Game::focus_lost() {
+void Game::_cancel_touch() {
     _hud.cancel_touch();
     touch = -1;
     drag.clear();
     aiming = false;
     precise_pull = false;
+}
+
+void Game::focus_lost() {
+    _cancel_touch();
     if (away_since == -1) away_since = _clock.ticks_ms();
     lifecycle_log.push_back("remind_plan");
 }
@@ -25,8 +29,11 @@ void Game::focus_back() {
         _online.claim();
         lifecycle_log.push_back("claim");
     }
-    // The pause screen keeps the clock stopped until the player resumes from it.
-    if (screen_name != "pause") _unpause_clock();
+    // The pause card, and the settings card opened over the match, keep the clock stopped until the
+    // player goes back to the table from them.
+    const bool held = screen_name == "pause" ||
+                      (screen_name == "settings" && (settings_from == "play" || settings_from == "pause"));
+    if (!held) _unpause_clock();
     if (_updates && now - checked_at > UPDATE_CHECK_GAP_MS) {
         checked_at = now;
         _updates->check(_online.api().base());

@@ -102,7 +102,9 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     their_aids = 0;
     _new_table();
     for (auto& layer : layers)
-        if (layer.name != "spotlight" && layer.name != "dimmer") layer.visible = true;
+        if (layer.name != "spotlight" && layer.name != "dimmer" && !table_layer(layer.name))
+            layer.visible = true;
+    _show_table(true);
     screen_name = "play";
     _hud.open_screen("play");
     game_t0 = _clock.ticks_ms();
@@ -121,6 +123,7 @@ void Game::_start_game(bool staked_game, bool gauntlet_round) {
     told_turn = -1;
     tally = {};
     _turn();
+    _pot_sound();
 }
 
 std::int64_t Game::_gauntlet_end() {

@@ -46,6 +46,9 @@ class QuietHud : public hud::Hud {
     void art_changed() override {}
     bool gate_up() override { return false; }
     void too_old(std::string_view) override {}
+    void reveal(const hud::RewardReveal&) override {}
+    void reveal_next(bool) override {}
+    void aid_paid(std::int64_t) override {}
 
   private:
     std::string _screen = "home";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/wake_trails.h"
 #include "physics/sim/sim.h"
 
 namespace game {
@@ -26,11 +27,7 @@ void PiecePoses::dim_striker(bool on) {
 
 void PiecePoses::age_wake(double delta, double life) {
     wake.advance(delta);
-    const double oldest = wake.t - life;
-    const auto old = [&](const table_view::WakePoint& p) { return p.t < oldest; };
-    std::erase_if(wake.wake, old);
-    std::erase_if(wake.ghost, old);
-    if (wake.wake.empty()) wake.head.reset();
+    trim_wake(wake, life);
 }
 
 }  // namespace game

@@ -31,10 +31,8 @@ TableWiring::TableWiring(Game& game, hud::HudFrame& hud, const platform::Clock& 
     if (setup.fx) setup.fx->attach(scene.root(), FX_Z);
     _overlays.st.draw_ring = [this](render::CanvasItem& ci, render::Vec2 c, double r, double w, double t,
                                     double a) { Aura::draw(ci, c, r, w, t, a, _ring_aura()); };
+    _overlays.st.draw_wake = [this](render::CanvasItem& ci) { _game._draw_wake(ci); };
     _overlays.st.spark = Shine::spark_tex();
-    _rail = &scene.root().add_child("slider");
-    _rail->z_index = 50;
-    _rail->set_draw([this](render::CanvasItem& ci) { _draw_rail(ci); });
     if (setup.opening)
         _opening =
             std::make_unique<table_view::Opening>(scene.root(), _lib, setup.splash, setup.screen, setup.win);
@@ -176,6 +174,7 @@ void TableWiring::_light_table() {
 }
 
 void TableWiring::sync() {
+    _show_layers();
     if (!_game.s) return;
     _follow_look();
     _dress();
@@ -184,7 +183,14 @@ void TableWiring::sync() {
     _overlays.st.s = &*_game.s;
     _overlays.st.xf = _lay.xf;
     _view->redraw();
-    _rail->queue_redraw();
+}
+
+// The table's layers as the game shows or fades them.
+void TableWiring::_show_layers() {
+    for (const Layer& layer : _game.layers)
+        for (int i = 0; i < table_view::TABLE_LAYERS; ++i)
+            if (layer.name == TABLE_LAYER_NAMES[static_cast<std::size_t>(i)])
+                _view->set_layer(static_cast<table_view::TableLayer>(i), layer.visible, layer.opacity);
 }
 
 // The frame counter's line, when the settings show it.
@@ -339,20 +345,6 @@ void TableWiring::_fill_overlays(double delta) {
                                            pulling, _game.mode() == Mode::AIM,
                                            _game.mode() == Mode::CPU_TURN && _game.cpu_step != "aim");
     st.anim.step(delta, now);
-}
-
-void TableWiring::_draw_rail(render::CanvasItem& ci) const {
-    const render::Rect2 r = _lay.slider_rect;
-    const float mid = r.pos.y + r.size.y / 2;
-    const float a = static_cast<float>(_lay.xf.bx(CarromEngine::PLAY_X0));
-    const float b = static_cast<float>(_lay.xf.bx(CarromEngine::PLAY_X1));
-    ci.draw_line({a, mid}, {b, mid}, {0.98f, 0.95f, 0.88f, 0.35f}, 10);
-    const bool mine = _game.your_aim();
-    const float x = static_cast<float>(_lay.xf.bx(mine ? _input.aim.sx : _game.sx));
-    const render::Color knob = mine && _input.place_bad
-                                   ? render::Color{0.95f, 0.35f, 0.3f, 0.9f}
-                                   : render::Color{0.95f, 0.87f, 0.66f, mine ? 0.95f : 0.4f};
-    ci.draw_arc({x, mid}, 30, 0, 6.2831853f, 48, knob, 12);
 }
 
 }  // namespace game

@@ -92,8 +92,8 @@ class TableWiring final : public table_view::TableHost {
     void _sync_slider();
     void _follow_sprites();
     void _fill_overlays(double delta);
-    void _draw_rail(render::CanvasItem& ci) const;
     void _setup_life();
+    void _show_layers();
     const Pieces::AuraRecord& _ring_aura() const;
     void _count_frames(double delta);
     void _light_table();
@@ -107,7 +107,6 @@ class TableWiring final : public table_view::TableHost {
     table_view::TableInput _input{*this};
     table_view::FrameProbe _probe;
     double _fps = 60;                     // frames a second, smoothed
-    render::CanvasItem* _rail = nullptr;  // the slider under the board, until the HUD draws it
     std::unique_ptr<table_view::Opening> _opening;
     std::function<void(std::string_view)> _log;
     table_view::TableLayout _lay;

@@ -1,5 +1,6 @@
 // Every turn begins here: the end of the match, the striker back on its baseline, and the turn handed
 // to the player or to the computer.
+#include "art/trails.h"
 #include "content/pieces/auras.h"
 #include "game/game.h"
 #include "physics/constants.h"
@@ -63,6 +64,7 @@ table_view::PieceFrame Game::_piece_frame() const {
     f.sim_done = sim && sim->done;
     f.replaying = replaying;
     f.striker_sinking = sinking.count(CarromEngine::STRIKER_ID) > 0;
+    f.trail_life = Trails::life(trail_now());
     return f;
 }
 
@@ -83,35 +85,6 @@ void Game::_place_pieces() {
 
 void Game::_place(int id, Point at, const table_view::PlaceArgs& args) {
     _poses.set_piece(_piece_frame(), id, at.x, at.y, args);
-}
-
-void Game::_on_action(const std::string& action) {
-    if (action.starts_with("practice:")) {
-        const std::string chosen = action.substr(9);
-        if (!level_row(chosen)) return;
-        level = chosen;
-        _save_settings();
-        _pick_bot();
-        _start_game();
-    } else if (action == "practice") {
-        _pick_bot();
-        _start_game();
-    } else if (action == "rematch" || action == "restart") {
-        if (bot.empty()) _pick_bot();
-        _start_game(stake > 0);
-    } else if (action == "skip") {
-        _end_replay();
-    } else if (action == "home") {
-        go_home();
-    }
-}
-
-void Game::go_home() {
-    _cpu_wait();
-    _leave_match();
-    _mode = Mode::OVER;
-    screen_name = "home";
-    _hud.open_screen("home");
 }
 
 }  // namespace game

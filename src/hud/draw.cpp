@@ -44,6 +44,7 @@ bool HudFrame::_card_blocks() const {
 // The match overlay: everything on the match screens under the open card.
 void HudFrame::_draw_overlay(render::CanvasItem& ci) {
     _areas_stale = true;
+    again_overlay = false;
     on_canvas(ui, ci, _overlay_areas, [this] {
         if (!game || !game->state()) return;
         if (ui.screen_name == "home" || home_card()) return;
@@ -71,13 +72,15 @@ void HudFrame::_draw_overlay(render::CanvasItem& ci) {
 // The open screen's card, or the lobby with the card over it.
 void HudFrame::_draw_card(render::CanvasItem& ci) {
     _areas_stale = true;
+    again_card = false;
     ui.card_screen = {};
     ui.home_card = home_card();
+    // The lobby needs no match; the cards over a match do.
     on_canvas(ui, ci, _card_areas, [this] {
-        if (!game || !game->state()) return;
+        if (!game) return;
         if (ui.screen_name == "home" || home_card())
             _draw_lobby_branch();
-        else
+        else if (game->state())
             _draw_match_card();
     });
 }
@@ -114,19 +117,9 @@ void HudFrame::_draw_top(render::CanvasItem& ci) {
     on_canvas(ui, ci, _top_areas, [this] {
         if (game && game->state() && top.lock) top.lock();
         _draw_fps();
-        if (!game || !game->state()) return;
-        if (top.dock && pin_card < 0 && !grow_card &&
-            (ui.screen_name == "home" || (dock_off < 1 && !home_card()))) {
-            const std::size_t from = ui.buttons.size();
-            top.dock();
-            if (ui.screen_name != "home")
-                ui.buttons.resize(from);
-            else
-                for (std::size_t i = from; i < ui.buttons.size(); ++i) ui.buttons[i].dock = true;
-        }
-        _draw_leaving();
-        if (top.purses) top.purses();
-        // Each of these replaces every other area, so the topmost alone can be tapped.
+        if (game && game->state()) _draw_top_match();
+        // Each of these replaces every other area, so the topmost alone can be tapped; they show
+        // whatever the state, since while up they take every touch.
         for (const auto* overlay : {&top.reveal, &top.elsewhere, &top.gate}) {
             const std::size_t from = ui.buttons.size();
             if (*overlay && (*overlay)()) {
@@ -135,6 +128,20 @@ void HudFrame::_draw_top(render::CanvasItem& ci) {
             }
         }
     });
+}
+
+void HudFrame::_draw_top_match() {
+    if (top.dock && pin_card < 0 && !grow_card &&
+        (ui.screen_name == "home" || (dock_off < 1 && !home_card()))) {
+        const std::size_t from = ui.buttons.size();
+        top.dock();
+        if (ui.screen_name != "home")
+            ui.buttons.resize(from);
+        else
+            for (std::size_t i = from; i < ui.buttons.size(); ++i) ui.buttons[i].dock = true;
+    }
+    _draw_leaving();
+    if (top.purses) top.purses();
 }
 
 void HudFrame::_draw_fps() {

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "art/disc.h"
+#include "hud/kit/numbers.h"
 #include "hud/kit/plates.h"
 #include "hud/kit/transform.h"
+#include "hud/match_painters.h"
 #include "hud/screens.h"
 
 namespace hud {
@@ -25,6 +27,7 @@ HudFrame::HudFrame(render::Scene& scene, render::CanvasItem& parent, text::FontC
     _root->z_index = 50;
     _root->texture_repeat = true;
     _build_items();
+    install_painters(*this);
     ui.cv = _card;
     ui.main = _card;
     ui.on_memos_clear = [] {};
@@ -202,6 +205,7 @@ void HudFrame::reset_trays() {
 
 void HudFrame::start_intro() {
     _intro_t = 0;
+    pour_landed = 0;
     _cues.play("ui_vs", -16);
     _redraw_overlay();
 }
@@ -213,13 +217,19 @@ void HudFrame::art_changed() {
     redraw();
 }
 
+void HudFrame::aid_paid(std::int64_t cost) {
+    float_points({_card_l.pos.x + _card_l.size.x / 2 + 40, _card_l.pos.y - 24}, "-" + short_num(cost),
+                 "AIM AIDS", false);
+}
+
 bool HudFrame::gate_up() {
-    if (!game) gate = false;
+    if (!game || !game->outdated()) gate = false;
     return gate;
 }
 
 void HudFrame::too_old(std::string_view path) {
     if (gate_off && (path == "/v1/save" || path == "/v1/me")) return;
+    if (!gate) gate_t = 0;
     gate = true;
     _redraw_top();
 }

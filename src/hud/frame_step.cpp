@@ -94,6 +94,18 @@ void HudFrame::_step_knobs(double delta, bool& busy) {
     }
 }
 
+void HudFrame::_step_match_facts(bool& busy) {
+    if (!game || !game->state()) return;
+    const std::array<double, 6> now{game->slider_x(),
+                                    game->their_slider_x(),
+                                    game->clock_left(),
+                                    double(game->active_side()),
+                                    game->your_aim() ? 1.0 : 0.0,
+                                    double(static_cast<int>(game->mode()))};
+    if (now != _facts) busy = true;
+    _facts = now;
+}
+
 void HudFrame::step(double delta) {
     ++ui.frame;
     if (game) ui.now_ms = game->now_ms();
@@ -118,8 +130,11 @@ void HudFrame::step(double delta) {
     if (_intro_t < intro_len()) {
         _intro_t += delta;
         overlay_busy = true;
+        _step_pour(overlay_busy);
     }
-    if (gate) top_busy = true;
+    if (gate || _blocked()) top_busy = true;
+    _step_reveal(delta, top_busy);
+    _step_match_facts(overlay_busy);
     if (pic_t >= 0) {
         if (s != "account") {
             pic_t = -1;
@@ -209,6 +224,8 @@ void HudFrame::step(double delta) {
     nav_t += delta;
     _step_knobs(delta, card_busy);
 
+    if (again_overlay) overlay_busy = true;
+    if (again_card) card_busy = true;
     const bool busy = busy_before || card_busy || overlay_busy || top_busy;
     if (busy && (ui.screen_t - delta < 0.6 || nav_t - delta < 0.6)) card_busy = true;
     if (card_busy || (busy && lobby_shows)) _redraw_card();

@@ -18,10 +18,6 @@ bool HudFrame::handle(std::string_view name) {
         ui.page_scroll = 0;
         scroll_v = 0;
     };
-    if (name == "ui:gate-get") {
-        redraw();
-        return true;
-    }
     if (name == "ui:gate-offline") {
         gate = false;
         gate_off = true;

@@ -3,6 +3,7 @@
 // floating points, the coin trays and the match intro. It holds the game as a HudHost and reports
 // released taps whose names it does not take through its action callback.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,25 @@ struct PlayLayout {
     std::array<ScreenRect, 2> pow{};  // the aid cells: guided aim, then the contact ring
     ScreenRect chat, menu;
     ScreenRect their_slider;  // the opponent's strip above the board
+};
+
+// A reward the game queues for the ceremony on the top layer, by kind: "gift" (gold, orbels, from),
+// "piece" (cat, id), "look" (id), "pin" (name, tier, how, first, orbels_pin) or "rank" (r, peak,
+// season).
+struct RewardReveal {
+    std::string kind;
+    std::int64_t gold = 0, orbels = 0;
+    std::string from;
+    std::string cat, id;
+    std::string name;
+    int tier = 0;
+    std::string how;
+    bool first = false;
+    std::int64_t orbels_pin = 0;
+    int r = 0;
+    bool peak = false;
+    int season = 0;
+    std::string key;  // set when queued
 };
 
 class Hud {
@@ -77,6 +97,12 @@ class Hud {
     // The update gate: raised when the server refuses this build on a request path.
     virtual bool gate_up() = 0;
     virtual void too_old(std::string_view path) = 0;
+    // Queues a reward reveal; one of any kind but a gift whose key is already queued is dropped.
+    virtual void reveal(const RewardReveal& r) = 0;
+    // Drops the shown reveal, or with all the whole queue; the back key skips one.
+    virtual void reveal_next(bool all) = 0;
+    // Gold was spent on an aid: a red floating figure over the player's card.
+    virtual void aid_paid(std::int64_t cost) = 0;
 };
 
 }  // namespace hud

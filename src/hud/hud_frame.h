@@ -4,6 +4,7 @@
 // queues, action handling, and the draw dispatch over three child canvases: the match overlay, the
 // open screen's card, and the top layer. Screens and the match overlay's pieces are painters of their
 // own, registered by name, so that each lives in a file of its own. Main thread only.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,8 @@ inline constexpr double INTRO_STAKE_S = 1.1;
 inline constexpr double SLOW_MS = 4;
 inline constexpr double LONG_PRESS_MS = 450;
 inline constexpr double HIT_MARGIN = 10;
+inline constexpr std::int64_t LEAVE_UNARMED = -100000;
+inline constexpr std::int64_t LEAVE_ARMED_MS = 4000;
 
 // The lobby's pages in tab order as [page, label].
 inline constexpr std::pair<std::string_view, std::string_view> TABS[] = {
@@ -115,8 +118,13 @@ class HudFrame final : public Hud {
     void art_changed() override;
     bool gate_up() override;
     void too_old(std::string_view path) override;
+    void reveal(const RewardReveal& r) override;
+    void reveal_next(bool all) override;
+    void aid_paid(std::int64_t cost) override;
 
     void go_nav(std::string_view tab, bool fresh);
+    // The reveal shows now: a queue, a match state, and a screen and intro that do not hold it back.
+    bool reveal_showing() const;
     // The open screen is a card over the lobby.
     bool home_card() const;
     // Emits a name the HUD and the online layer did not take.
@@ -139,6 +147,9 @@ class HudFrame final : public Hud {
         std::function<bool()> reveal, elsewhere, gate;
     } top;
 
+    OnlineLayer* online() const { return _online; }
+    // The player's (0) and the opponent's (1) card.
+    Rect2 card_rect(int i) const { return i == 0 ? _card_l : _card_r; }
     render::CanvasItem& overlay_item() { return *_overlay; }
     render::CanvasItem& card_item() { return *_card; }
     render::CanvasItem& top_item() { return *_top; }
@@ -162,6 +173,19 @@ class HudFrame final : public Hud {
     double nav_t = 9;
     double home_ms = 0;
     bool gate = false, gate_off = false;
+    double gate_t = 0, else_t = 0;  // the blocking overlays' fade-ins
+    // The tick time at which the leave button was last armed.
+    std::int64_t leave_armed = LEAVE_UNARMED;
+    // The reward reveals waiting, the first one shown, and its timeline.
+    std::vector<RewardReveal> reveals;
+    double rv_t = 0;
+    // The intro's pour: coins heard landing; -1 once the full pot was heard.
+    int pour_landed = 0;
+    // A painter of the overlay or the card asks to be drawn again next frame (something it shows
+    // moves by itself).
+    bool again_overlay = false, again_card = false;
+    // The aid tray's lit segments by aid bit, with the time the count last changed.
+    std::map<int, std::pair<int, double>> tray_fill;
 
     // Gesture-driven offsets and the lobby's state that routing and handling touch.
     double venue_dx = 0, venue_dy = 0, way_dx = 0, venue_swap = 0;
@@ -193,6 +217,7 @@ class HudFrame final : public Hud {
     void _draw_top(render::CanvasItem& ci);
     void _draw_lobby_branch();
     void _draw_match_card();
+    void _draw_top_match();
     void _draw_leaving();
     void _draw_fps();
     void _draw_toast(double at = -1);
@@ -204,6 +229,9 @@ class HudFrame final : public Hud {
     void _step_fling(double& pos, double& v, double max, double delta, bool& busy);
     void _step_press(double delta, bool& busy);
     void _step_knobs(double delta, bool& busy);
+    void _step_reveal(double delta, bool& busy);
+    void _step_pour(bool& busy);
+    void _step_match_facts(bool& busy);
     void _redraw_overlay();
     void _redraw_card();
     void _redraw_top();
@@ -231,6 +259,9 @@ class HudFrame final : public Hud {
     double _live = 0;
     bool _nudge_done = false;
     double _play_shown_t = 0;
+    // What the overlay last drew of the game that moves without telling the HUD: the rails'
+    // handles, the turn, the clock and the aim.
+    std::array<double, 6> _facts{};
 
     // Touch.
     Vec2 _sw0{-1, -1};

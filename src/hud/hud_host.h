@@ -13,6 +13,33 @@ namespace hud {
 
 enum class Mode { AIM, SHOT, CPU_TURN, OVER };
 
+// Who sits in a seat, as the cards, the intro and the avatar painter draw it.
+struct SeatIdentity {
+    std::string name;
+    std::string avatar;  // a face id; "none" draws a silhouette
+    std::string frame;   // an avatar-frame look; empty for none
+    std::string photo;
+    std::string plate;    // a name-plate id; empty for none
+    bool patron = false;  // patron of the venue of the game at hand
+
+    bool operator==(const SeatIdentity&) const = default;
+};
+
+// What a game is played for: the gold pot (0 without one) and the range of orbels it can bring.
+struct StakesPreview {
+    std::int64_t gold = 0, lo = 0, hi = 0;
+};
+
+// The update service as the about block reads it.
+struct UpdateState {
+    bool service = false;   // an update service exists
+    std::string pill;       // the service's pill line; empty for none
+    std::string pill_word;  // the pill's action word; empty for none
+    bool direct = false;    // the update installs in place
+    // The last manual check: "", "checking", "play", "latest", "offline", "web", "store" or "dev".
+    std::string check;
+};
+
 // The match on the table and the small questions about it.
 class MatchView {
   public:
@@ -43,6 +70,17 @@ class MatchView {
     virtual std::array<std::string, 3> coin_colors(char kind) const = 0;
 };
 
+// The own striker on the table and the finger on it, which the coaching hints follow.
+class StrikerView {
+  public:
+    virtual ~StrikerView() = default;
+    // The striker's place on the rail in board units, 500 the centre, and its centre on screen.
+    virtual double striker_sx() const = 0;
+    virtual CarromEngine::Point striker_point() const = 0;
+    // A finger drags the striker or pulls an aim.
+    virtual bool dragging() const = 0;
+};
+
 // Who plays, with which pieces, and for what stake.
 class SeatsView {
   public:
@@ -56,6 +94,22 @@ class SeatsView {
     virtual std::int64_t live_stake() const = 0;
     // The venue of the game at hand.
     virtual std::string play_venue() const = 0;
+    // The seat of a side: the own side is my_team().
+    virtual SeatIdentity who_of(int side) const = 0;
+    // The overall rating of the own striker with its saved tune, or of the opponent's without one.
+    virtual int striker_overall(bool mine) const = 0;
+    // Ms since the rival's link dropped at a live table; -1 while the rival is connected or offline.
+    virtual std::int64_t rival_gone_ms() const = 0;
+    // A daily gauntlet runs; leaving its game ends the run.
+    virtual bool gauntlet_on() const = 0;
+    // The match is at a live (online) table.
+    virtual bool live() const = 0;
+    virtual StakesPreview stakes() const = 0;
+    // Spectators at the live table.
+    virtual int watchers() const = 0;
+    // The live table's game is over and it is a party table; whether the own seat asked for another.
+    virtual bool party_over() const = 0;
+    virtual bool again_asked() const = 0;
 };
 
 // The saved switches and the screen bookkeeping the game keeps beside the HUD's own.
@@ -79,6 +133,31 @@ class SettingsView {
     // Coaching hints seen, at most 3.
     virtual int coached() const = 0;
     virtual bool opening_on() const = 0;
+    virtual bool precise_stage() const = 0;
+    virtual bool pocket_fx() const = 0;
+    virtual bool show_circle() const = 0;
+    virtual bool reminders() const = 0;
+    // Reminders are possible on this device.
+    virtual bool remind_here() const = 0;
+    // The support inbox's word for a key in the player's language; empty while no support agent runs.
+    virtual std::string support_word(std::string_view key) const = 0;
+};
+
+// The build, its updates and the account's claim on this device.
+class AppView {
+  public:
+    virtual ~AppView() = default;
+    virtual std::string app_name() const = 0;
+    virtual std::string app_version() const = 0;
+    virtual int build_code() const = 0;
+    virtual bool web_build() const = 0;
+    virtual bool iphone() const = 0;
+    virtual UpdateState update_state() const = 0;
+    // The device that plays the account now; empty when this one may.
+    virtual std::string blocked_by() const = 0;
+    // The server still refuses this build, and the lowest build it accepts online (0 unknown).
+    virtual bool outdated() const = 0;
+    virtual int outdated_min() const = 0;
 };
 
 // The aiming aids: bits 1 guided aim, 2 contact ring, 4 precision stage.
@@ -94,6 +173,10 @@ class AidsView {
     virtual bool aid_paid_now(int bit) const = 0;
     virtual bool aid_is_auto(int bit) const = 0;
     virtual bool aid_unlimited() const = 0;
+    // Ms since the aid's purchase was armed by a first tap; -1 when it is not armed.
+    virtual std::int64_t aid_armed_ms(int bit) const = 0;
+    // The server is being asked for the aid.
+    virtual bool aid_asking(int bit) const = 0;
     // The long press on an aid cell: switches its automatic use.
     virtual void aid_hold(int bit) = 0;
 };
@@ -133,8 +216,10 @@ class ActionsView {
 
 // Every view at once: the one handle the HUD is given.
 class HudHost : public MatchView,
+                public StrikerView,
                 public SeatsView,
                 public SettingsView,
+                public AppView,
                 public AidsView,
                 public FeelView,
                 public ActionsView {};

@@ -4,17 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "hud/hud_host.h"
 #include "platform/render/geometry.h"
 
 namespace hud {
-
-// Who sits in a seat, as the avatar painter draws it.
-struct SeatIdentity {
-    std::string name;
-    std::string avatar;  // a face id; "none" draws a silhouette
-    std::string frame;   // a frame look; empty for none
-    std::string photo;
-};
 
 class OnlineLayer {
   public:

@@ -8,13 +8,13 @@
 #include "hud/kit/surfaces.h"
 #include "hud/kit/text.h"
 #include "hud/kit/transform.h"
+#include "hud/match_painters.h"
 
 namespace hud {
 
 namespace {
 constexpr float TOAST_H = 68, TOAST_MIN_W = 360, TOAST_SIDE = 60;
 constexpr float BANNER_W = 780;
-
 
 double clamp01(double x) {
     return std::clamp(x, 0.0, 1.0);
@@ -25,8 +25,9 @@ void HudFrame::_draw_toast(double at_y) {
     if (!toast_now || !ui.cv) return;
     const double t = toast_now->t;
     const float a = float(clamp01(t / 0.14) * clamp01((TOAST_S - t) / 0.3));
-    // The aid tray's toast line replaces the rail's once the tray is drawn.
     double line = std::min(double(slider.end().y) + 52, double(ui.screen.y) - safe_bottom - 46);
+    if (ui.screen_name == "play" && !(game && game->replaying()) && play_lay.pow[0].h > 0)
+        line = aid_tray(*this).toast;
     if (at_y >= 0) line = at_y;
     const float cy = float(line + 26 * (1 - spring_out(t / 0.42)) + 10 * clamp01((t - 1.3) / 0.3));
     const float sc = float(0.9 + 0.1 * spring_out(t / 0.36));

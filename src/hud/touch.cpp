@@ -55,7 +55,7 @@ int HudFrame::_tab_index() const {
 }
 
 bool HudFrame::_blocked() const {
-    return false;
+    return game && !game->blocked_by().empty();
 }
 
 std::string HudFrame::_zone(Vec2 p) const {
@@ -103,7 +103,7 @@ bool HudFrame::touch(ScreenPoint at, bool pressed) {
                     !ui.card_screen.grow(float(OUTSIDE_PAD)).has_point(p) && h.empty();
         ui.down = h;
         if (!h.empty()) redraw();
-        return !h.empty() || gate || blocks_table(ui.screen_name, true);
+        return !h.empty() || gate || _blocked() || blocks_table(ui.screen_name, true);
     }
     memos_clear(ui);
     if (!_sw_mode.empty()) {
@@ -141,7 +141,7 @@ bool HudFrame::touch(ScreenPoint at, bool pressed) {
         }
         return true;
     }
-    return gate || blocks_table(ui.screen_name, false);
+    return gate || _blocked() || blocks_table(ui.screen_name, false);
 }
 
 void HudFrame::emit(const std::string& name) {

@@ -12,8 +12,6 @@
 
 namespace hud_online {
 
-inline constexpr std::int64_t LEAVE_UNARMED = -100000;
-
 class OnlineScreens final : public HudOnline, public hud::OnlineLayer {
   public:
     // Opens a web address in the system's browser; false when it could not.
@@ -46,17 +44,15 @@ class OnlineScreens final : public HudOnline, public hud::OnlineLayer {
     void _home(std::string_view tab);
     static std::string nav_id(std::string_view tab);
 
-    std::int64_t leave_armed = LEAVE_UNARMED;
     bool gaunt_open = false;
     bool inbox_open = false;
     int inbox_page = 0;
     std::string bazaar_pick;
     bool bazaar_confirm = false;
-    // Reward reveals: the cards that show them register here.
-    std::function<void(bool all)> reveal_next;
 
-    // The maker's games page and the game's privacy page; empty until the app's facts give them.
-    std::string site_url, privacy_url;
+    // The maker's games page, the game's privacy page and where updates are found; empty until the
+    // app's facts give them.
+    std::string site_url, privacy_url, update_url;
 
   private:
     bool _ui(std::string_view rest);

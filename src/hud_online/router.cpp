@@ -64,15 +64,25 @@ bool OnlineScreens::_ui(std::string_view rest) {
         _open("howto");
     } else if (rest == "settings") {
         _hud.emit("settings");
+    } else if (rest == "gate-get") {
+        // An update that installs in place is the update card's; otherwise the player is sent to
+        // where the update is found.
+        if (_hud.game && _hud.game->update_state().direct) {
+            _hud.gate = false;
+            _ui("update");
+        } else {
+            open_page(update_url, "the download page for the update");
+        }
+        _hud.redraw();
     } else if (rest == "leave-arm") {
-        leave_armed = _hud.game ? _hud.game->now_ms() : 0;
+        _hud.leave_armed = _hud.game ? _hud.game->now_ms() : 0;
         _hud.redraw();
     } else if (rest == "site") {
         open_page(site_url, "the maker's games page");
     } else if (rest == "privacy") {
         open_page(privacy_url, "the privacy page");
     } else if (rest == "rv-next" || rest == "rv-close") {
-        if (reveal_next) reveal_next(rest == "rv-close");
+        _hud.reveal_next(rest == "rv-close");
     } else if (rest == "palette") {
         _hud.palette_open = !_hud.palette_open;
         _hud.redraw();

@@ -220,6 +220,24 @@ void TableView::set_table_visible(bool on) {
     for (auto* ci : {_table, _lamp, _shadows, _clip, _piece_layer, _over}) ci->visible = on;
 }
 
+namespace {
+render::CanvasItem* const& pick(TableLayer layer, render::CanvasItem* const (&items)[TABLE_LAYERS]) {
+    return items[static_cast<int>(layer)];
+}
+}  // namespace
+
+void TableView::set_layer(TableLayer layer, bool visible, double opacity) {
+    render::CanvasItem* const items[TABLE_LAYERS] = {_table, _lamp, _shadows, _clip, _piece_layer, _over};
+    render::CanvasItem& ci = *pick(layer, items);
+    ci.visible = visible;
+    ci.modulate.a = f(layer == TableLayer::LAMP ? opacity * LAMP_DEPTH : opacity);
+}
+
+const render::CanvasItem& TableView::layer(TableLayer layer) const {
+    render::CanvasItem* const items[TABLE_LAYERS] = {_table, _lamp, _shadows, _clip, _piece_layer, _over};
+    return *pick(layer, items);
+}
+
 void TableView::set_calm(double calm) {
     _calm_mat->set("calm", f(calm));
 }

@@ -19,6 +19,10 @@ namespace table_view {
 
 inline constexpr render::Color DIM_TEAL{0.01f, 0.03f, 0.035f, 1};
 
+// The six layers of the table that show and hide together, bottom up.
+enum class TableLayer { BOARD, LAMP, SHADOWS, UNDER, PIECES, OVER };
+inline constexpr int TABLE_LAYERS = 6;
+
 class TableView {
   public:
     using DrawFn = std::function<void(render::CanvasItem&)>;
@@ -44,6 +48,9 @@ class TableView {
     // The layers under and over the pieces repaint.
     void redraw();
     void set_table_visible(bool on);
+    // One table layer's visibility and opacity (the lamp's own depth is applied beneath it).
+    void set_layer(TableLayer layer, bool visible, double opacity);
+    const render::CanvasItem& layer(TableLayer layer) const;
     // The backdrop's calm: 0 on the home screen, 1 in a match.
     void set_calm(double calm);
     // The precision stage's spotlight: shown while dim > 0.

@@ -13,7 +13,8 @@ double smoothstep(double a, double b, double x) {
 
 void StrikerWake::add(render::Vec2 p, bool slide, double k, double life) {
     const double now = t;
-    if (!wake.empty() && now - wake.back().t > GAP_S) wake.clear();
+    // A pause is judged from the newest sample, so a striker crawling less than a kept step keeps its wake.
+    if (!wake.empty() && now - (head ? head->t : wake.back().t) > GAP_S) wake.clear();
     if (wake.empty()) {
         n += 1;
         speed = 0;
@@ -39,7 +40,7 @@ void StrikerWake::add(render::Vec2 p, bool slide, double k, double life) {
             step = p - turn.p;
         }
     }
-    const double arc = wake.back().arc + step.length();
+    const double arc = wake.back().arc.value_or(0.0) + step.length();
     if (step.length() > KEEP_UNITS * k) {
         n += 1;
         wake.push_back({now, p, false, n, arc, strength});

@@ -1,21 +1,16 @@
 #pragma once
 // The striker's wake: the points of its path on screen that the trail looks draw. A point is kept
-// every 4 board units of travel, with a provisional head in between.
+// every 4 board units of travel, with a provisional head in between. Points are logical screen
+// points (art/wake_point.h).
 #include <optional>
 #include <vector>
 
+#include "art/wake_point.h"
 #include "platform/render/geometry.h"
 
 namespace table_view {
 
-struct WakePoint {
-    double t = 0;  // the wake clock when recorded, s
-    render::Vec2 p;
-    bool corner = false;  // set by the trail painter when it smooths the path
-    double seq = 0;       // grows by 1 for every kept point and every new wake
-    double arc = 0;       // screen points from the wake's first point
-    double strength = 0;  // 0..1
-};
+using Trails::WakePoint;
 
 class StrikerWake {
   public:

@@ -1,6 +1,6 @@
 #include "wire/hex_double.h"
 
-#include <bit>
+#include <cstring>
 
 #include "platform/numeric/stable_hash.h"
 
@@ -20,7 +20,8 @@ int digit_value(char c) {
 }  // namespace
 
 std::string hx(double value) {
-    std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     std::string text(16, '0');
     for (int i = 15; i >= 0; --i) {
         text[static_cast<std::size_t>(i)] = DIGITS[bits & 0xF];
@@ -37,7 +38,9 @@ std::optional<double> f64(std::string_view text) {
         if (v < 0) return std::nullopt;
         bits = (bits << 4) | static_cast<std::uint64_t>(v);
     }
-    return std::bit_cast<double>(bits);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 std::string board_hash(std::span<const HashCoin> coins) {

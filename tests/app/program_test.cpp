@@ -66,7 +66,7 @@ TEST(Options, RefuseWhatCannotRun) {
         {"--headless", "--scene", "rack"},  // a scene is only drawn into a picture
         {"--headless", "--screenshot", "a.png", "--scene", "nowhere"},
         {"--way"},
-        {"--demo", "aura"},  // the galleries are kit, auras and drops
+        {"--demo", "aura"},  // the galleries are kit, auras, drops, trails, frames and wins
         {"--assets"},
         {"--audio-out", "a.wav"},  // a window's sound goes to its device
         {"--headless", "--auto", "--audio-out", "a.wav"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "carrom/scenes.h"
 #include "hud/kit/controls.h"
@@ -155,10 +156,19 @@ TEST_F(ScriptedMatch, TheComputerAnswersAndThePiecesFollowTheGame) {
 
 namespace {
 
-TEST_F(ScriptedMatch, EscapeReachesTheGamesBackKey) {
+TEST_F(ScriptedMatch, EscapeIsTheGamesBackKey) {
     game::Game& g = session->game();
+    const std::int64_t turn_start = g.turn_start;
     app::mouse(*session, clock, InputEvent::BACK, {0, 0});
-    EXPECT_EQ(session->hud().screen_name(), "play") << "on the table the back key leaves the match alone";
+    EXPECT_EQ(session->hud().screen_name(), "pause") << "back during the aim pauses the match";
+    EXPECT_EQ(g.screen_name, "pause");
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0}, 100);
+    EXPECT_EQ(g.screen_name, "pause") << "a key repeat 100 ms later is the same press";
+    app::advance(*session, clock, 2.0);
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0}, 300);
+    EXPECT_EQ(g.screen_name, "play") << "back on the pause card resumes";
+    EXPECT_GE(g.turn_start - turn_start, 2000) << "the paused time is given back to the turn";
+    EXPECT_EQ(g.record.active.has_value(), true) << "nothing counted the match as left";
     session->hud().open_screen("over");
     app::mouse(*session, clock, InputEvent::BACK, {0, 0}, 300);
     EXPECT_EQ(session->hud().screen_name(), "home") << "the game-over card's back goes home";
@@ -178,6 +188,73 @@ TEST_F(ScriptedMatch, TheHudTakesTouchesOnItsControlsBeforeTheTable) {
     both(InputEvent::TOUCH_UP, {100, 2250});
     EXPECT_TRUE(tapped);
     EXPECT_TRUE(resolved.empty()) << "no shot";
+}
+
+}  // namespace
+
+namespace {
+
+// The centre of the named tap area as the HUD last drew it; the scene is drawn first so that the
+// card on screen has registered its areas.
+std::optional<render::Vec2> area_centre(app::MatchSession& session, render::Scene& scene,
+                                        const std::string& name) {
+    render::RecordingRenderer r;
+    r.render(scene);
+    for (const hud::TapArea& a : session.hud().areas())
+        if (a.name == name) return a.r.pos + a.r.size * 0.5f;
+    return std::nullopt;
+}
+
+// The player's session through the cards, by mouse and keyboard only, on the real game.
+TEST_F(ScriptedMatch, TheCardsTakeThePlayerFromThePauseHomeIntoAMatchAndToTheNext) {
+    game::Game& g = session->game();
+    auto click = [&](const std::string& name) {
+        app::advance(*session, clock, 0.5);
+        const std::optional<render::Vec2> at = area_centre(*session, scene, name);
+        if (!at) return false;
+        app::mouse(*session, clock, InputEvent::TOUCH_DOWN, *at);
+        app::mouse(*session, clock, InputEvent::TOUCH_UP, *at, 60);
+        app::advance(*session, clock, 0.1);
+        return true;
+    };
+
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0});
+    ASSERT_EQ(session->hud().screen_name(), "pause") << "Escape during the aim opens the pause card";
+
+    ASSERT_TRUE(click("home"));
+    EXPECT_EQ(session->hud().screen_name(), "howto") << "a new player's first visit home shows how to play";
+    app::mouse(*session, clock, InputEvent::BACK, {0, 0});
+    EXPECT_EQ(session->hud().screen_name(), "home") << "Escape closes it onto the home card";
+    EXPECT_EQ(g.screen_name, "home");
+    EXPECT_FALSE(g.record.active) << "the match is given up";
+    app::advance(*session, clock, 0.3);
+    EXPECT_FALSE(session->table().view().layer(table_view::TableLayer::BOARD).visible)
+        << "the table faded out behind the lobby";
+
+    ASSERT_TRUE(click("play"));
+    ASSERT_EQ(g.screen_name, "play") << "Play starts a match";
+    EXPECT_EQ(session->hud().screen_name(), "play");
+    EXPECT_GT(g.stake, 0) << "for the venue's pot";
+    app::advance(*session, clock, 0.4);
+    const render::CanvasItem& board = session->table().view().layer(table_view::TableLayer::BOARD);
+    EXPECT_TRUE(board.visible);
+    EXPECT_EQ(board.modulate.a, 1.0f) << "and faded back in";
+
+    // The computer plays both seats to the end; the best shot's replay, if any, plays first.
+    g.autoplay = true;
+    const std::int64_t games = g.progress.get("games");
+    for (int i = 0; i < 2400 && session->hud().screen_name() != "over"; ++i)
+        app::advance(*session, clock, 0.25, 1.0 / 30.0);
+    ASSERT_EQ(session->hud().screen_name(), "over") << "the match ended on the game-over card";
+    EXPECT_EQ(g.progress.get("games"), games + 1);
+    g.autoplay = false;
+
+    const std::int64_t t0 = g.game_t0;
+    ASSERT_TRUE(click("rematch"));
+    EXPECT_EQ(g.screen_name, "play") << "Rematch starts the next match";
+    EXPECT_EQ(session->hud().screen_name(), "play");
+    EXPECT_GT(g.game_t0, t0);
+    EXPECT_EQ(g.progress.get("games"), games + 1) << "the finished match is not counted again";
 }
 
 }  // namespace

@@ -21,6 +21,16 @@ class FakePictures final : public Pieces::ImageLoader {
         _pictures[path] = p;
     }
 
+    // A picture of the given pixels at the path.
+    void add_image(const std::string& path, platform::Image image) {
+        auto p = std::make_shared<art::PixelPicture>();
+        p->path = path;
+        p->width = image.width;
+        p->height = image.height;
+        p->image = std::move(image);
+        _pictures[path] = p;
+    }
+
     bool exists(std::string_view path) override {
         ++exists_calls;
         return _pictures.count(std::string(path)) > 0;

@@ -154,7 +154,8 @@ TEST(CpuTurn, EffortFollowsLevelSkillRankAndFirstGames) {
 }
 
 TEST(CpuTurn, LeavingOrRestartingWaitsForThePlanner) {
-    for (const bool restart : {false, true}) {
+    for (const std::string action : {"home", "leave", "restart", "new"}) {
+        const bool restart = action == "restart" || action == "new";
         CpuRig c;
         c.hold_planner();
         c.computer_turn();
@@ -169,13 +170,13 @@ TEST(CpuTurn, LeavingOrRestartingWaitsForThePlanner) {
         });
         leaving.store(true);
         leaving.notify_all();
-        if (restart)
+        if (action == "new")
             c.g()._start_game();
         else
-            c.g().go_home();
-        EXPECT_EQ(c.spy.finished, 1);
-        EXPECT_EQ(c.g().cpu_task, -1);
-        EXPECT_FALSE(c.g().cpu_plan);
+            c.g()._on_action(action);
+        EXPECT_EQ(c.spy.finished, 1) << action;
+        EXPECT_EQ(c.g().cpu_task, -1) << action;
+        EXPECT_FALSE(c.g().cpu_plan) << action;
         release.join();
         if (restart) {
             EXPECT_EQ(c.g().mode(), Mode::AIM);

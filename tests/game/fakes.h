@@ -37,7 +37,10 @@ class RecordingHud final : public hud::Hud {
         action = std::move(fn);
         _log->push_back("hud.on_action");
     }
-    bool handle(std::string_view) override { return false; }
+    bool handle(std::string_view name) override {
+        handled.emplace_back(name);
+        return false;
+    }
     bool touch(hud::ScreenPoint, bool) override { return false; }
     void swipe(hud::ScreenPoint) override {}
     void cancel_touch() override {}
@@ -79,11 +82,18 @@ class RecordingHud final : public hud::Hud {
         gate = true;
         too_old_paths.emplace_back(path);
     }
+    void reveal(const hud::RewardReveal& r) override { reveals.push_back(r); }
+    void reveal_next(bool all) override { reveal_nexts.push_back(all); }
+    void aid_paid(std::int64_t cost) override { aids_paid.push_back(cost); }
 
     hud::HudHost* game = nullptr;
+    std::vector<std::string> handled;
     hud::PlayLayout play_lay;
     std::vector<std::string> navs;
     std::vector<std::string> too_old_paths;
+    std::vector<hud::RewardReveal> reveals;
+    std::vector<bool> reveal_nexts;
+    std::vector<std::int64_t> aids_paid;
     double screen_t = 0.0;
     int steps = 0;
     int art_changes = 0;
@@ -113,10 +123,11 @@ class RecordingHudOnline final : public hud_online::HudOnline {
     bool handle(std::string_view action) override { return action.starts_with("ui:"); }
     void invite_in(const net::InviteCard& invite) override { invites.push_back(invite.id); }
     void web_signed_in(const net::Json&) override {}
-    void react(bool, int) override {}
+    void react(bool mine, int i) override { reactions.emplace_back(mine, i); }
     std::string inv_word(std::string_view text) const override { return std::string(text); }
 
     std::vector<std::string> invites;
+    std::vector<std::pair<bool, int>> reactions;
 };
 
 class RecordingFx final : public art::Fx {

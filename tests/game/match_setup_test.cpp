@@ -238,7 +238,7 @@ TEST(StartGame, PatronToastWaitsFiveSecondsAndOnlyOnThePlayScreen) {
                               "Patron of " + std::string(Pieces::venue("lagoon").name)) == 1;
         };
         EXPECT_FALSE(has_toast());
-        if (leave) g.go_home();
+        if (leave) g._on_action("home");
         rig.run(0.3);
         EXPECT_EQ(has_toast(), !leave);
     }

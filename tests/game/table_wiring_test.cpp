@@ -293,6 +293,9 @@ TEST(Wiring, ABlockedSpotDimsTheStrikerAndTheSlideLeavesAWake) {
     };
     EXPECT_EQ(dim(), 1.0f);
     EXPECT_GE(g.poses().wake.wake.size(), 2u) << "the slide is recorded";
+    render::CanvasItem under;
+    w.wiring->overlays().draw_under(under);
+    EXPECT_FALSE(under.commands().empty()) << "and drawn under the pieces";
     w.mouse(InputEvent::TOUCH_UP, {b, y});
     w.frames(0.4);
     EXPECT_EQ(dim(), 0.0f) << "at the legal spot";

@@ -18,29 +18,44 @@ struct FakeHost : hud::HudHost {
     int coach = 3;
     std::string fps, screen = "home", from = "home";
     std::int64_t fee = 0, live_fee = 0;
+    hud::Mode game_mode = hud::Mode::AIM;
+    bool freestyle = false, aim_now = true, bot = true, spectator = false, queued = false;
+    long long scores[2] = {0, 0};
+    std::string notes[2];
+    int active = 0;
+    double clock = -1;
+    std::int64_t gone_ms = -1;
+    bool gauntlet = false, at_live = false, drag = false, precise = true, remind_ok = false, too_old = false;
+    hud::StakesPreview preview;
+    double sx = 500;
+    hud::UpdateState updates;
+    std::string blocked;
+    int aids_on = 0, charges = 0, wait = 0, cells = 0;
+    std::int64_t cost = 0, armed_age = -1;
+    bool free_aids = true;
     std::vector<std::string> acts, feels;
     std::vector<bool> backs;
     std::vector<int> holds;
     std::vector<std::int64_t> syncs;
 
     const CarromEngine::MatchState* state() const override { return s ? &*s : nullptr; }
-    hud::Mode mode() const override { return hud::Mode::AIM; }
+    hud::Mode mode() const override { return game_mode; }
     std::string play_way() const override { return "classic"; }
-    bool is_freestyle() const override { return false; }
-    long long score_of(int) const override { return 0; }
+    bool is_freestyle() const override { return freestyle; }
+    long long score_of(int side) const override { return scores[side & 1]; }
     int per() const override { return 9; }
-    std::string side_note(int) const override { return {}; }
-    int active_side() const override { return 0; }
-    double clock_left() const override { return -1; }
-    bool your_aim() const override { return true; }
+    std::string side_note(int side) const override { return notes[side & 1]; }
+    int active_side() const override { return active; }
+    double clock_left() const override { return clock; }
+    bool your_aim() const override { return aim_now; }
     double slider_x() const override { return 540; }
     double their_slider_x() const override { return 540; }
     int my_team() const override { return 0; }
     std::string their_name() const override { return "Rafi"; }
-    bool is_bot() const override { return true; }
-    bool watching() const override { return false; }
+    bool is_bot() const override { return bot; }
+    bool watching() const override { return spectator; }
     std::string seat_name(int) const override { return "You"; }
-    bool watch_queued() const override { return false; }
+    bool watch_queued() const override { return queued; }
     double turn_ms() const override { return 14000; }
     char my_colour() const override { return 'w'; }
     std::array<std::string, 3> coin_colors(char) const override { return {"#FFFFFF", "#DDCCAA", "#AA8855"}; }
@@ -51,6 +66,24 @@ struct FakeHost : hud::HudHost {
     bool staked() const override { return fee > 0; }
     std::int64_t live_stake() const override { return live_fee; }
     std::string play_venue() const override { return "lagoon"; }
+    std::int64_t rival_gone_ms() const override { return gone_ms; }
+    hud::SeatIdentity who_of(int side) const override {
+        hud::SeatIdentity who;
+        who.name = side == 0 ? "You" : "Rafi";
+        who.avatar = "none";
+        return who;
+    }
+    int striker_overall(bool mine) const override { return mine ? 72 : 64; }
+    bool gauntlet_on() const override { return gauntlet; }
+    bool live() const override { return at_live; }
+    hud::StakesPreview stakes() const override { return preview; }
+    int watchers() const override { return 0; }
+    bool party_over() const override { return false; }
+    bool again_asked() const override { return false; }
+
+    double striker_sx() const override { return sx; }
+    CarromEngine::Point striker_point() const override { return {540, 1300}; }
+    bool dragging() const override { return drag; }
 
     bool animated() const override { return is_animated; }
     bool haptics() const override { return true; }
@@ -65,16 +98,34 @@ struct FakeHost : hud::HudHost {
     void set_nudged() override { nudge_done = true; }
     int coached() const override { return coach; }
     bool opening_on() const override { return false; }
+    bool precise_stage() const override { return precise; }
+    bool pocket_fx() const override { return true; }
+    bool show_circle() const override { return true; }
+    bool reminders() const override { return false; }
+    bool remind_here() const override { return remind_ok; }
+    std::string support_word(std::string_view) const override { return {}; }
 
-    int my_aids() const override { return 0; }
+    std::string app_name() const override { return "Strikora"; }
+    std::string app_version() const override { return "1.0.0"; }
+    int build_code() const override { return 7; }
+    bool web_build() const override { return false; }
+    bool iphone() const override { return false; }
+    hud::UpdateState update_state() const override { return updates; }
+    std::string blocked_by() const override { return blocked; }
+    bool outdated() const override { return too_old; }
+    int outdated_min() const override { return 0; }
+
+    int my_aids() const override { return aids_on; }
     int their_aids() const override { return 0; }
-    int aid_charges(int) const override { return 0; }
-    int aid_wait(int) const override { return 0; }
-    int aid_cells(int) const override { return 0; }
-    std::int64_t aid_cost(int) const override { return 0; }
+    int aid_charges(int) const override { return charges; }
+    int aid_wait(int) const override { return wait; }
+    int aid_cells(int) const override { return cells; }
+    std::int64_t aid_cost(int) const override { return cost; }
     bool aid_paid_now(int) const override { return false; }
     bool aid_is_auto(int) const override { return false; }
-    bool aid_unlimited() const override { return true; }
+    bool aid_unlimited() const override { return free_aids; }
+    std::int64_t aid_armed_ms(int) const override { return armed_age; }
+    bool aid_asking(int) const override { return false; }
     void aid_hold(int bit) override { holds.push_back(bit); }
 
     std::int64_t now_ms() const override { return now; }

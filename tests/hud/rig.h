@@ -38,6 +38,28 @@ struct Rig {
     void frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) frame(dt);
     }
+    // The strings drawn in the last frame, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const std::string& l : renderer.lines()) {
+            const auto at = l.find("text \"");
+            if (at == std::string::npos) continue;
+            const auto from = at + 6;
+            out.push_back(l.substr(from, l.find("\" at=", from) - from));
+        }
+        return out;
+    }
+    bool drew(const std::string& s) const {
+        for (const std::string& t : texts())
+            if (t == s) return true;
+        return false;
+    }
+    // The names of the tap areas a touch is tested against now, in order.
+    std::vector<std::string> area_names() {
+        std::vector<std::string> out;
+        for (const hud::TapArea& a : hud.areas()) out.push_back(a.name);
+        return out;
+    }
     // Whether any of the HUD's canvases asked to be drawn again.
     bool wants_draw() {
         return hud.overlay_item().redraw_queued() || hud.card_item().redraw_queued() ||

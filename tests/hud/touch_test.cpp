@@ -25,10 +25,11 @@ void play(Rig& rig, const std::vector<Ev>& trace) {
     }
 }
 
-// The match screen with two overlapping areas and an aid cell in its overlay.
+// The match screen with two overlapping areas and an aid cell in its overlay, and nothing else.
 void match_areas(Rig& rig) {
     rig.hud.open_screen("play");
     rig.hud.set_screen_t(9);
+    rig.hud.match = {};
     rig.hud.match.foot = [&rig] {
         hud::add_area(rig.hud.ui, {{100, 100}, {200, 100}}, "low", false);
         hud::add_area(rig.hud.ui, {{310, 100}, {200, 100}}, "high", false);

@@ -141,7 +141,7 @@ TEST(Wake, PointsPausesAndReversals) {
     StrikerWake w;
     w.add({100, 100}, false, 1, 0.6);
     ASSERT_EQ(w.wake.size(), 1u);
-    EXPECT_EQ(w.wake[0].strength, 0) << "a shot from rest starts at no strength";
+    EXPECT_EQ(w.wake[0].strength, 0.0) << "a shot from rest starts at no strength";
     w.advance(1 / 240.0);
     w.add({102, 100}, false, 1, 0.6);
     EXPECT_EQ(w.wake.size(), 1u) << "within 4 units only the head moves";
@@ -151,12 +151,22 @@ TEST(Wake, PointsPausesAndReversals) {
     w.add({110, 100}, false, 1, 0.6);
     ASSERT_EQ(w.wake.size(), 2u);
     EXPECT_FALSE(w.head);
-    EXPECT_DOUBLE_EQ(w.wake[1].arc, 10);
-    EXPECT_GT(w.wake[1].strength, 0);
+    EXPECT_DOUBLE_EQ(*w.wake[1].arc, 10);
+    EXPECT_GT(*w.wake[1].strength, 0);
 
     w.advance(0.3);
     w.add({120, 100}, false, 1, 0.6);
     EXPECT_EQ(w.wake.size(), 1u) << "a pause of more than 0.25 s starts a new wake";
+
+    StrikerWake crawl;
+    crawl.add({100, 100}, false, 1, 0.6);
+    const double first = crawl.wake[0].seq;
+    for (int i = 1; i <= 40; ++i) {
+        crawl.advance(1 / 60.0);
+        crawl.add({100 + 0.1f * i, 100}, false, 1, 0.6);
+    }
+    EXPECT_EQ(crawl.wake[0].seq, first) << "a striker still creeping is no pause";
+    EXPECT_TRUE(crawl.head);
 
     StrikerWake slide;
     for (int i = 0; i < 5; ++i) {

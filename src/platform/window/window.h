@@ -54,6 +54,7 @@ class Window {
     void present();
 
   private:
+    friend struct WebWindowEvents;  // the page's input callbacks
     Window() = default;
     render::Vec2 _to_logical(float window_x, float window_y) const;
     // The HIDDEN or SHOWN event when the window's visibility changes.

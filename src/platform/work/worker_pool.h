@@ -24,6 +24,12 @@
 
 namespace platform {
 
+#ifdef __EMSCRIPTEN__
+// A page that is not cross-origin isolated has no threads: queued jobs run on the main thread when
+// the page's loop calls this between frames, or when something waits on one of them.
+void run_queued_jobs();
+#endif
+
 namespace detail {
 
 template <class F>
@@ -70,6 +76,9 @@ class Job {
     // Blocks until the job has run (or was dropped with its pool). For the few places that must not go
     // on while a job is out, such as leaving a match while the computer still plans on its copy.
     void wait() const {
+#ifdef __EMSCRIPTEN__
+        run_queued_jobs();
+#endif
         std::unique_lock lock(_s->mutex);
         _s->done.wait(lock, [&] { return _s->finished; });
     }
@@ -126,6 +135,7 @@ class WorkerPool {
     }
 
   private:
+    friend struct WebJobs;
     struct Item {
         std::function<void()> work;
         std::function<void()> drop;  // tells a waiter that the work will never run

@@ -37,8 +37,12 @@ TEST(Pictures, TheToolkitGalleryMatchesTheStoredOne) {
     EXPECT_TRUE(why.empty()) << why;
 }
 
-// The opening rack on the player's turn; a break with a coin going down; the guide during a pull.
-INSTANTIATE_TEST_SUITE_P(Scenes, Pictures, ::testing::Values("rack", "break", "aim"));
+// The opening rack on the player's turn; a break with a coin going down and the striker's wake behind
+// it; the guide during a pull; the versus intro; the cards over the match, the best shot's replay, a
+// rank-up over the game-over card, and the home card.
+INSTANTIATE_TEST_SUITE_P(Scenes, Pictures,
+                         ::testing::Values("rack", "break", "aim", "intro", "pause", "pause-staked",
+                                           "settings", "replay", "over", "reveal", "home"));
 
 class Galleries : public ::testing::TestWithParam<const char*> {};
 
@@ -48,7 +52,8 @@ TEST_P(Galleries, MatchTheStoredOnes) {
     EXPECT_TRUE(why.empty()) << why;
 }
 
-// Every aura at one moment, and every pocket-drop look a moment after its drop, drawn without pictures.
-INSTANTIATE_TEST_SUITE_P(Art, Galleries, ::testing::Values("auras", "drops"));
+// Every aura at one moment, every pocket-drop look a moment after its drop, the trails, the avatar
+// frames and the win scenes, drawn without pictures.
+INSTANTIATE_TEST_SUITE_P(Art, Galleries, ::testing::Values("auras", "drops", "trails", "frames", "wins"));
 
 }  // namespace

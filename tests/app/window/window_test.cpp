@@ -182,4 +182,10 @@ TEST_F(OnScreen, EscapeIsTheGamesBackKeyAndClosingTheWindowQuits) {
     EXPECT_FALSE(loop->events(win->poll()));
 }
 
+TEST_F(OnScreen, TheAppsOwnQuitEndsTheLoop) {
+    EXPECT_TRUE(loop->events(win->poll()));
+    session->app_control().quit();
+    EXPECT_FALSE(loop->events(win->poll()));
+}
+
 }  // namespace

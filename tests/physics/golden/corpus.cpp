@@ -1,5 +1,6 @@
 #include "physics/golden/corpus.h"
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -43,7 +44,7 @@ void add_body(Fnv64& h, const SimBody& b) {
 
 // Through what the game and the server's twin read (the events, the result, the steps run), so that
 // the simulation's inner layout may change while its bits may not.
-std::string hash_shot(const Sim& sim, const std::vector<SimEvent>& events) {
+std::string hash_shot(const Sim& sim, const std::vector<SimEvent>& events, bool nudged) {
     Fnv64 h;
     h.add(sim.steps);
     h.add(static_cast<std::int64_t>(events.size()));
@@ -56,7 +57,8 @@ std::string hash_shot(const Sim& sim, const std::vector<SimEvent>& events) {
         h.add(e.moving);
         h.add(e.rattle);
     }
-    const SimResult r = sim.result();
+    SimResult r = sim.result();
+    if (nudged) r.striker.x = std::nextafter(r.striker.x, HUGE_VAL);
     h.add(static_cast<std::int64_t>(r.bodies.size()));
     for (const SimBody& b : r.bodies) add_body(h, b);
     add_body(h, r.striker);
@@ -121,7 +123,7 @@ constexpr double KIT_FORCE = 1.06;
 
 }  // namespace
 
-std::vector<CorpusShot> corpus_shots() {
+std::vector<CorpusShot> corpus_shots(int nudged) {
     Seeded rng(0x5eed0c0ffee2026ULL);
     std::vector<CorpusShot> out;
     for (int chain = 0; chain < CHAINS; ++chain) {
@@ -158,7 +160,8 @@ std::vector<CorpusShot> corpus_shots() {
             Sim sim = start_sim(s.coins, start, aim, power, _sim_opts(s, so));
             while (!sim.advance(100000)) {
             }
-            out.push_back({chain, shot, v.name, hash_shot(sim, events)});
+            out.push_back(
+                {chain, shot, v.name, hash_shot(sim, events, static_cast<int>(out.size()) == nudged)});
 
             for (const SimBody& b : sim.result().bodies) {
                 if (b.id < 0) continue;

@@ -14,7 +14,9 @@ struct CorpusShot {
     std::string hash;     // 16 hex digits
 };
 
-std::vector<CorpusShot> corpus_shots();
+// `nudged`: the shot of that index, counted over the whole corpus from 0, hashes its striker one ulp
+// further right, so that the cross check can show it notices the least change in a result.
+std::vector<CorpusShot> corpus_shots(int nudged = -1);
 
 // One value over every shot's hash, in order.
 std::string corpus_hash(const std::vector<CorpusShot>& shots);
