@@ -1,153 +1,144 @@
-// The main thread's CPU time per frame while a shot plays on the drawn table: the simulation
-// advanced by one 60 Hz frame, every piece placed from it, and the scene drawn through the GL ES
-// renderer on a headless context. llvmpipe rasterises on its own threads; the times are the main
-// thread's. While aiming, the overlay repaints and the guide is rebuilt every frame.
+// The main thread's CPU time per frame of a match against the computer, its HUD on: the
+// scheduler's tasks, the game's step (the shot's simulation), the HUD's redraw and the whole scene
+// drawn through the GL ES renderer on a headless context. llvmpipe rasterises on its own threads;
+// the times are the main thread's, and include the vertex work Mesa does on it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
-#include "content/score/piece_material.h"
-#include "physics/seats.h"
-#include "physics/sim/sim.h"
+#include "carrom/scenes.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/window/logical_screen.h"
 #include "platform/window/window.h"
-#include "table_view/overlays.h"
-#include "table_view/place_pieces.h"
-#include "table_view/table_view.h"
 
 namespace {
 
-using namespace table_view;
-
 constexpr int WIN_W = 540, WIN_H = 1170;
-constexpr int STEPS_PER_FRAME = 4;  // 240 steps a second at 60 frames
-// The break is replayed over its first two seconds, while the pieces move.
-constexpr int64_t BUSY_STEPS = 2 * 240;
+constexpr double DT = 1.0 / 60.0;
+// The break is played over its first two seconds, while the pieces move, then dealt again.
+constexpr int BREAK_FRAMES = 120;
 
-struct Bench {
+struct Screen {
     std::unique_ptr<window::Window> win;
     std::unique_ptr<render::GlRenderer> gl;
-    render::Scene scene;
-    ShaderLib lib{CARROM_SHADER_DIR};
-    std::unique_ptr<TableView> view;
-    TableOverlays overlays;
-    CarromEngine::MatchState s;
-    TableLayout lay;
-    CarromEngine::Sim sim;
+    std::unique_ptr<text::FontCollection> fonts;
 
-    bool open() {
+    Screen() {
         window::WindowOptions o;
         o.headless = true;
         o.width = WIN_W;
         o.height = WIN_H;
         win = window::Window::open(o);
         if (win) gl = render::GlRenderer::create(CARROM_SHADER_DIR);
-        if (!gl) return false;
-        CarromEngine::MatchOptions mo;
-        mo.size = "club4";
-        mo.exact = mo.real = mo.air = true;
-        s = CarromEngine::create(0, "classic", mo);
-        view = std::make_unique<TableView>(scene, scene.root(), lib);
-        LayoutInput in;
-        in.win = {float(WIN_W), float(WIN_H)};
-        lay = layout_table(in);
-        view->apply_board("club", false);
-        view->layout(lay, CarromEngine::geo_of(s), CarromEngine::rs_of(s));
-        auto& ps = view->pieces();
-        ps.set_material('w', lib.convert(Pieces::coin_material("classic", "w")));
-        ps.set_material('b', lib.convert(Pieces::coin_material("black", "w")));
-        ps.set_material('q', lib.convert(Pieces::coin_material("classic", "q")));
-        ps.set_material('s', lib.convert(Pieces::striker_material("ivory")));
-        ps.build(s);
-        overlays.st.s = &s;
-        overlays.st.xf = lay.xf;
-        view->set_draw_bg([this](render::CanvasItem& ci) { overlays.draw_bg(ci); });
-        view->set_draw_under([this](render::CanvasItem& ci) { overlays.draw_under(ci); });
-        view->set_draw_over([this](render::CanvasItem& ci) { overlays.draw_over(ci); });
-        restart();
-        draw();  // the first frame builds the pictures and compiles the shaders
-        return true;
+        fonts = text::FontCollection::create();
     }
-    void restart() {
-        sim = CarromEngine::start_sim(s.coins, CarromEngine::striker_at(0, 500, s), {0, -1}, 1.0,
-                                      CarromEngine::_sim_opts(s));
-    }
-    void shot_frame() {
-        if (sim.done || sim.steps >= BUSY_STEPS) restart();
-        sim.advance(STEPS_PER_FRAME);
-        PieceFrame f;
-        f.s = &s;
-        f.xf = lay.xf;
-        f.lamp_k = lay.lamp_k;
-        f.sim = true;
-        PlaceArgs a;
-        a.from_sim = true;
-        for (int i = 0; i < sim.size(); ++i) {
-            a.alpha = sim.gone[i] ? 0.0 : 1.0;
-            view->pieces().set_piece(f, sim.ids[i], sim.x[i], sim.y[i], a);
-        }
-        view->redraw();
-    }
-    void draw() { gl->render(scene, WIN_W, WIN_H, win->layout().view()); }
+    bool ok() const { return gl && fonts; }
 };
 
-Bench& bench() {
-    static Bench b;
-    // A failed open leaves no renderer, which each benchmark reports.
-    [[maybe_unused]] static const bool opened = b.open();
-    return b;
+Screen& screen() {
+    static Screen s;
+    return s;
 }
 
-void BM_ShotFrame(benchmark::State& state) {
-    Bench& b = bench();
-    if (!b.gl) {
-        state.SkipWithError("no headless GL ES context");
+// A match on the player's first aim, with its own scene, so the next deal starts clean.
+struct Match {
+    Screen& sc = screen();
+    render::Scene scene;
+    platform::ManualClock clock;
+    std::unique_ptr<app::MatchSession> session;
+
+    Match() {
+        app::SessionSetup setup;
+        setup.way = "classic";
+        setup.level = "easy";
+        setup.seed = 1;
+        setup.fonts = sc.fonts.get();
+        setup.table.shader_dir = CARROM_SHADER_DIR;
+        setup.table.opening = false;
+        setup.table.screen = render::Vec2{window::LOGICAL_W, window::LOGICAL_H};
+        setup.table.win = {float(WIN_W), float(WIN_H)};
+        session = std::make_unique<app::MatchSession>(clock, scene, setup);
+        session->start();
+        app::advance(*session, clock, 0.6);
+        draw();  // the first frame builds the pictures and compiles the shaders
+    }
+    bool your_aim() { return session->game().your_aim(); }
+    void frame() {
+        clock.advance(16);
+        session->frame(DT);
+        draw();
+    }
+    void draw() { sc.gl->render(scene, WIN_W, WIN_H, sc.win->layout().view()); }
+};
+
+void counters(benchmark::State& state) {
+    const auto& st = screen().gl->stats();
+    state.counters["draw_calls"] = st.draw_calls;
+    state.counters["vertices"] = st.vertices;
+    state.counters["meshes_built"] = st.meshes_built;
+}
+
+void BM_BreakFrame(benchmark::State& state) {
+    if (!screen().ok()) {
+        state.SkipWithError("no headless GL ES context or no fonts");
         return;
     }
+    std::unique_ptr<Match> m;
+    int frames = BREAK_FRAMES;
     for (auto _ : state) {
-        b.shot_frame();
-        b.draw();
+        if (frames == BREAK_FRAMES) {
+            state.PauseTiming();
+            m = std::make_unique<Match>();
+            if (!m->your_aim()) {
+                state.SkipWithError("the match never reached the player's aim");
+                break;
+            }
+            m->session->table().start_shot({500, {0, -1}, 1.0, false});
+            frames = 0;
+            state.ResumeTiming();
+        }
+        m->frame();
+        ++frames;
     }
-    state.counters["draw_calls"] = b.gl->stats().draw_calls;
+    counters(state);
 }
-BENCHMARK(BM_ShotFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BreakFrame)->Unit(benchmark::kMillisecond);
 
-void BM_ShotPlacingOnly(benchmark::State& state) {
-    Bench& b = bench();
-    if (!b.gl) {
-        state.SkipWithError("no headless GL ES context");
-        return;
-    }
-    for (auto _ : state) b.shot_frame();
-}
-BENCHMARK(BM_ShotPlacingOnly)->Unit(benchmark::kMicrosecond);
-
+// The finger holds a pull and sweeps it side to side: the guide, the overlay and the HUD's aim
+// read-outs follow it every frame.
 void BM_AimFrame(benchmark::State& state) {
-    Bench& b = bench();
-    if (!b.gl) {
-        state.SkipWithError("no headless GL ES context");
+    if (!screen().ok()) {
+        state.SkipWithError("no headless GL ES context or no fonts");
         return;
     }
-    auto& st = b.overlays.st;
-    st.own_aim = true;
-    st.aim_help = "guided";
-    st.show_ring = true;
-    st.aim.aiming = true;
-    st.aim.sx = 430;
-    st.aim.power = 0.7;
-    st.aim.pull_l = Feel::pull_of_power(0.7, CarromEngine::rs_of(b.s));
-    st.anim.drag_in = 1;
+    Match m;
+    if (!m.your_aim()) {
+        state.SkipWithError("the match never reached the player's aim");
+        return;
+    }
+    const render::Vec2 c = app::striker_on_screen(*m.session);
+    app::mouse(*m.session, m.clock, window::InputEvent::TOUCH_DOWN, c);
+    render::Vec2 held = c;
+    for (render::Vec2 p : app::pull_path(c)) {
+        app::mouse(*m.session, m.clock, window::InputEvent::TOUCH_MOVE, p, 0);
+        m.frame();
+        held = p;
+    }
+    if (!m.session->table().input().aim.aiming) {
+        state.SkipWithError("the pull did not take aim");
+        return;
+    }
     double a = 0;
     for (auto _ : state) {
-        a += 0.002;
-        st.aim.aim_x = std::sin(a) * 0.3;
-        st.aim.aim_y = -std::sqrt(1 - st.aim.aim_x * st.aim.aim_x);
-        st.anim.flow_t += 1 / 60.0;
-        b.view->redraw();
-        b.draw();
+        a += 0.05;
+        window::InputEvent e;
+        e.kind = window::InputEvent::TOUCH_MOVE;
+        e.pos = held + render::Vec2{float(std::sin(a) * 60), 0};
+        m.session->route(e);
+        m.frame();
     }
-    st.aim.aiming = false;
+    counters(state);
 }
 BENCHMARK(BM_AimFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Main-thread CPU of the HUD's drawing: 400 fitted strings in one frame (fitting, the size rules and
-// recording), and the toolkit's gallery sheet, about 2,000 commands, recorded anew and batched as a
-// frame that redraws it would. Both stop before the GPU, so the figures are the same on any device.
+// recording), and the toolkit's gallery sheet four times over, about 1,300 commands, recorded anew
+// and batched as a frame that redraws it would. All stop before the GPU, so the figures are the same
+// on any device.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -90,6 +91,34 @@ void BM_toolkit_sheet(benchmark::State& state) {
     state.counters["vertices"] = double(batcher.vertices().size());
 }
 BENCHMARK(BM_toolkit_sheet)->Unit(benchmark::kMillisecond);
+
+// The same with nothing to reuse: two batchers take turns, so neither built the list before the
+// new one, as in a frame where every command changed.
+void BM_toolkit_sheet_nothing_repeated(benchmark::State& state) {
+    Stage s;
+    s.item.texture_repeat = true;
+    s.item.set_draw([&](render::CanvasItem& ci) {
+        s.ui.cv = &ci;
+        for (int k = 0; k < SHEETS; ++k) {
+            hud::xreset(s.ui);
+            app::draw_toolkit_sheet(s.ui);
+        }
+    });
+    render::Batcher batchers[2];
+    const render::Batcher::Hooks hooks{[](const render::Material*) { return true; },
+                                       [](const render::Texture&) { return true; }};
+    const render::Transform2D view = render::Transform2D::scaling({0.5f, 0.5f});
+    for (auto _ : state) {
+        render::Batcher& batcher = batchers[s.ui.frame % 2];
+        s.item.queue_redraw();
+        batcher.build(render::collect(s.scene.root(), view), hooks);
+        batcher.end_frame();
+        ++s.ui.frame;
+        benchmark::DoNotOptimize(batcher.batches().data());
+    }
+    state.counters["commands"] = double(s.item.commands().size());
+}
+BENCHMARK(BM_toolkit_sheet_nothing_repeated)->Unit(benchmark::kMillisecond);
 
 // The recording alone, without tessellating and batching.
 void BM_toolkit_sheet_record(benchmark::State& state) {

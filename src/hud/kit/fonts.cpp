@@ -19,12 +19,15 @@ int Fonts::heavy_stroke(Face f, double size) {
 
 double Fonts::width(Face f, std::string_view s, double size) {
     if (!_fc || s.empty()) return 0.0;
-    std::string key(1, char('0' + int(f)));
-    key += s;
-    auto it = _unit.find(key);
-    if (it == _unit.end()) {
-        if (_unit.size() >= WIDTHS_MAX) _unit.clear();
-        it = _unit.emplace(std::move(key), _fc->shape(font(f), s, 1.0f).width).first;
+    auto& unit = _unit[static_cast<int>(f)];
+    auto it = unit.find(s);
+    if (it == unit.end()) {
+        if (_units >= WIDTHS_MAX) {
+            for (auto& u : _unit) u.clear();
+            _units = 0;
+        }
+        ++_units;
+        it = unit.emplace(std::string(s), _fc->shape(font(f), s, 1.0f).width).first;
     }
     return it->second * size + 2.0 * heavy_stroke(f, size);
 }

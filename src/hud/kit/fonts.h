@@ -29,9 +29,15 @@ class Fonts {
     double width(Face f, std::string_view s, double size);
 
   private:
+    // Found by a view of the string, so the many lookups of a frame allocate nothing.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     text::FontCollection* _fc = nullptr;
     text::Font _faces[6];
-    std::unordered_map<std::string, double> _unit;  // face and string -> width at size 1
+    std::unordered_map<std::string, double, Hash, std::equal_to<>> _unit[6];  // string -> width at size 1
+    std::size_t _units = 0;
 };
 
 }  // namespace hud

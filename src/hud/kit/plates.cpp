@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "hud/kit/transform.h"
 
@@ -81,10 +80,17 @@ std::size_t layers_total(const Layers& l) {
     return n;
 }
 
+// Numbers enter keys as the bits of their rounded value; printing them cost more than the lookups.
+void put_rounded(std::string& k, double n, double per_unit) {
+    const double r = std::nearbyint(n * per_unit) + 0.0;  // one key for -0 and 0
+    k += '|';
+    k.append(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
 std::string scale_word(float s) {
-    char b[32];
-    std::snprintf(b, sizeof b, "|%.4f", std::round(double(s) * 10000.0) / 10000.0);
-    return b;
+    std::string k;
+    put_rounded(k, s, 10000.0);
+    return k;
 }
 
 // The pixel size of a drawing from corner to the far edge.
@@ -100,11 +106,7 @@ void memos_clear(Ui& ui) {
 
 std::string cache_key(std::initializer_list<double> numbers, std::string_view words) {
     std::string k(words);
-    char b[32];
-    for (double n : numbers) {
-        std::snprintf(b, sizeof b, "|%.3f", n);
-        k += b;
-    }
+    for (double n : numbers) put_rounded(k, n, 1000.0);
     return k;
 }
 

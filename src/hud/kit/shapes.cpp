@@ -1,7 +1,6 @@
 #include "hud/kit/shapes.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "art/disc.h"
 #include "hud/kit/palette.h"
@@ -32,9 +31,13 @@ std::uint32_t next(std::uint32_t& s) {
 }  // namespace
 
 std::vector<Vec2> round_pts(Ui& ui, Rect2 r, float rad, int seg) {
-    char key[96];
-    std::snprintf(key, sizeof key, "%.3f %.3f %.3f %.3f %.3f %d", r.pos.x, r.pos.y, r.size.x, r.size.y, rad,
-                  seg);
+    // Thousandths of a point are finer than any pixel; their bits make the key, unprinted.
+    std::string key;
+    for (float v : {r.pos.x, r.pos.y, r.size.x, r.size.y, rad}) {
+        const double t = std::nearbyint(double(v) * 1000.0) + 0.0;
+        key.append(reinterpret_cast<const char*>(&t), sizeof t);
+    }
+    key.append(reinterpret_cast<const char*>(&seg), sizeof seg);
     PointsMemo& m = ui.pts_memo;
     if (auto it = m.entries.find(key); it != m.entries.end()) return it->second;
     rad = std::max(0.0f, std::min(rad, std::min(r.size.x, r.size.y) * 0.5f));
@@ -54,7 +57,7 @@ std::vector<Vec2> round_pts(Ui& ui, Rect2 r, float rad, int seg) {
         }
     }
     if (pts.size() > 2 && (pts.back() - pts.front()).length() < 0.01f) pts.pop_back();
-    const std::size_t bytes = pts.size() * sizeof(Vec2) + sizeof key;
+    const std::size_t bytes = pts.size() * sizeof(Vec2) + key.size();
     if (m.entries.size() >= PointsMemo::COUNT_MAX || m.bytes + bytes > PointsMemo::BYTES_MAX) {
         m.entries.clear();
         m.bytes = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "hud/kit/palette.h"
 #include "hud/kit/pictures.h"
@@ -44,10 +43,15 @@ void ring(Ui& ui, Vec2 c, float r, float w, Color col, float from = 0, float to 
 
 const render::StyleBox& box(Ui& ui, std::string_view key, Color bg, Color border, float bw, float radius,
                             Color glow, float glow_size, Vec2 off) {
-    char k[256];
-    std::snprintf(k, sizeof k, "%.*s|%g %g %g %g|%g %g %g %g|%g %g|%g %g %g %g|%g|%g %g", int(key.size()),
-                  key.data(), bg.r, bg.g, bg.b, bg.a, border.r, border.g, border.b, border.a, bw, radius,
-                  glow.r, glow.g, glow.b, glow.a, glow_size, off.x, off.y);
+    // The numbers' own bits, not their printed form: formatting them cost more than the box.
+    const float numbers[] = {bg.r,   bg.g,   bg.b,   bg.a,   border.r, border.g,  border.b, border.a, bw,
+                             radius, glow.r, glow.g, glow.b, glow.a,   glow_size, off.x,    off.y};
+    std::string k(key);
+    k += '|';
+    for (float n : numbers) {
+        n += 0.0f;  // one key for -0 and 0
+        k.append(reinterpret_cast<const char*>(&n), sizeof n);
+    }
     if (auto it = ui.styles.find(k); it != ui.styles.end()) return it->second;
     if (ui.styles.size() >= STYLES_MAX) ui.styles.clear();
     render::StyleBox b;

@@ -15,7 +15,14 @@ const Mesh& Batcher::_mesh_for(CanvasItem& item, float px) {
     const bool atlas_moved = c.mesh.fonts && c.mesh.fonts->atlas().generation() != c.mesh.fonts_generation;
     if (c.frame == 0 || c.version != item.content_version() || scale_moved || atlas_moved ||
         c.repeat != item.texture_repeat) {
-        tessellate(item.commands(), px, _glyphs, c.mesh, item.texture_repeat);
+        // The item's previous list is the one this mesh was built from only if it recorded once since.
+        const bool follows = c.frame != 0 && c.version == item.previous_version();
+        std::swap(c.mesh, c.previous);
+        tessellate(item.commands(), px, _glyphs, c.mesh, item.texture_repeat,
+                   follows ? MeshSource{&item.previous_commands(), &c.previous} : MeshSource{});
+        // Neither is needed again; their textures may go with their last holders.
+        c.previous.clear();
+        item.drop_previous_commands();
         c.version = item.content_version();
         c.px = px;
         c.repeat = item.texture_repeat;
@@ -91,13 +98,22 @@ void Batcher::build(const std::vector<DrawOp>& ops, const Hooks& hooks) {
                 b = &_batches.back();
             }
             open = true;
+            // Copied whole, then placed and tinted where they lie: the copy is a memcpy, and most
+            // items are not tinted.
             const auto base = uint32_t(_vertices.size());
-            for (const Vertex& v : part.vertices) {
-                const Vec2 p = op.xform.xform({v.x, v.y});
-                _vertices.push_back(
-                    {p.x, p.y, v.u, v.v, v.r * m.r, v.g * m.g, v.b * m.b, v.a * m.a, v.source});
+            _vertices.insert(_vertices.end(), part.vertices.begin(), part.vertices.end());
+            const Transform2D& xf = op.xform;
+            const bool tint = !(m == WHITE);
+            for (Vertex* v = _vertices.data() + base; v != _vertices.data() + _vertices.size(); ++v) {
+                const Vec2 p = xf.xform({v->x, v->y});
+                v->x = p.x;
+                v->y = p.y;
+                if (tint) v->r *= m.r, v->g *= m.g, v->b *= m.b, v->a *= m.a;
             }
-            for (uint32_t i : part.indices) _indices.push_back(base + i);
+            const size_t first = _indices.size();
+            _indices.insert(_indices.end(), part.indices.begin(), part.indices.end());
+            for (uint32_t* i = _indices.data() + first; i != _indices.data() + _indices.size(); ++i)
+                *i += base;
             b->count += uint32_t(part.indices.size());
         }
     }

@@ -51,6 +51,7 @@ class Batcher {
         bool repeat = false;
         uint64_t frame = 0;
         Mesh mesh;
+        Mesh previous;  // the one before, which a fresh recording reuses what it repeats of
     };
     const Mesh& _mesh_for(CanvasItem& item, float px);
     void _clip(Batch::Kind kind, const std::vector<Vec2>& shape);

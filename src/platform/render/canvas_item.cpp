@@ -49,6 +49,8 @@ void CanvasItem::set_draw(DrawFn fn) {
 void CanvasItem::update() {
     if (!_redraw) return;
     _redraw = false;
+    std::swap(_commands, _previous);
+    _previous_version = _version;
     _commands.clear();
     ++_version;
     if (_draw) {
@@ -56,6 +58,8 @@ void CanvasItem::update() {
         _draw(*this);
         _recording = false;
     }
+    // An empty list is never drawn, so no back end would come to let the previous one go.
+    if (_commands.empty()) _previous.clear();
 }
 
 void CanvasItem::_push(DrawCommand cmd) {
@@ -129,8 +133,8 @@ void CanvasItem::draw_style_box(const StyleBox& box, Rect2 rect) {
 void CanvasItem::draw_text(const text::Font& font, Vec2 pos, std::string_view s, float size, Color color,
                            Align align, float width, int outline) {
     if (!font.valid() || s.empty()) return;
-    auto shaped = std::make_shared<const text::ShapedText>(font.owner->shape(font, s, size));
-    if (shaped->glyphs.empty()) return;
+    auto shaped = font.owner->shape_shared(font, s, size);
+    if (!shaped || shaped->glyphs.empty()) return;
     if (width > 0 && align == Align::CENTER) pos.x += (width - shaped->width) * 0.5f;
     if (width > 0 && align == Align::RIGHT) pos.x += width - shaped->width;
     _push(TextCmd{font, std::move(shaped), std::string(s), pos, color, std::max(0, outline)});

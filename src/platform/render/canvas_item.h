@@ -42,6 +42,12 @@ class CanvasItem {
     // Changes whenever the recorded list changes.
     uint64_t content_version() const { return _version; }
     const std::vector<DrawCommand>& commands() const { return _commands; }
+    // The list the last redraw replaced, kept so a back end can reuse what it built from it, and
+    // the content version it had.
+    const std::vector<DrawCommand>& previous_commands() const { return _previous; }
+    uint64_t previous_version() const { return _previous_version; }
+    // Lets go of the previous list (and the textures it holds) once a back end is done with it.
+    void drop_previous_commands() { _previous.clear(); }
 
     Transform2D transform;
     int z_index = 0;
@@ -95,8 +101,8 @@ class CanvasItem {
     DrawFn _draw;
     bool _redraw = false;
     bool _recording = false;
-    uint64_t _version = 0;
-    std::vector<DrawCommand> _commands;
+    uint64_t _version = 0, _previous_version = 0;
+    std::vector<DrawCommand> _commands, _previous;
 };
 
 }  // namespace render

@@ -20,6 +20,7 @@ struct PolygonCmd {
     std::vector<Color> colors;
     std::vector<Vec2> uvs;  // empty, or one per point, in 0..1 of the texture
     Texture texture;
+    bool operator==(const PolygonCmd&) const = default;
 };
 
 struct LineCmd {
@@ -27,6 +28,7 @@ struct LineCmd {
     Color color;
     float width = 1;
     bool antialiased = true;
+    bool operator==(const LineCmd&) const = default;
 };
 
 struct PolylineCmd {
@@ -35,6 +37,7 @@ struct PolylineCmd {
     float width = 1;
     bool antialiased = true;
     bool closed = false;
+    bool operator==(const PolylineCmd&) const = default;
 };
 
 // Angles in radians from +x toward +y (clockwise on screen).
@@ -45,6 +48,7 @@ struct ArcCmd {
     Color color;
     float width = 1;
     bool antialiased = true;
+    bool operator==(const ArcCmd&) const = default;
 };
 
 struct TextureRectCmd {
@@ -53,6 +57,7 @@ struct TextureRectCmd {
     Rect2 region;  // in texels; a zero size means the whole texture
     Color tint;
     bool tile = false;  // repeat the texture at its own size instead of stretching it
+    bool operator==(const TextureRectCmd&) const = default;
 };
 
 // A textured quad of four corners, e.g. a rotated sprite.
@@ -61,6 +66,7 @@ struct QuadCmd {
     std::array<Vec2, 4> points;
     std::array<Vec2, 4> uvs;
     std::array<Color, 4> colors;
+    bool operator==(const QuadCmd&) const = default;
 };
 
 // Raw indexed triangles; colours may exceed 1 for materials that treat them as intensities.
@@ -70,6 +76,7 @@ struct TrianglesCmd {
     std::vector<Vec2> uvs;
     std::vector<int32_t> indices;
     Texture texture;
+    bool operator==(const TrianglesCmd&) const = default;
 };
 
 struct StyleBox {
@@ -88,6 +95,7 @@ struct StyleBox {
 struct StyleBoxCmd {
     StyleBox box;
     Rect2 rect;
+    bool operator==(const StyleBoxCmd&) const = default;
 };
 
 enum class Align { LEFT, CENTER, RIGHT };
@@ -100,13 +108,22 @@ struct TextCmd {
     Vec2 pos;
     Color color;
     int outline = 0;  // stroke width in pixels; 0 draws the letters themselves
+    // Equal lines draw the same glyphs: shaping is a function of the font, the text and the size.
+    bool operator==(const TextCmd& o) const {
+        return font == o.font && source == o.source && pos == o.pos && color == o.color &&
+               outline == o.outline &&
+               (shaped == o.shaped || (shaped && o.shaped && shaped->size == o.shaped->size));
+    }
 };
 
 // Changes the transform of the commands that follow, within the item (a rotation for one draw).
 struct TransformCmd {
     Transform2D xform;
+    bool operator==(const TransformCmd&) const = default;
 };
 
+// Commands compare equal when they draw the same, which lets a fresh recording reuse the triangles
+// of the one before.
 using DrawCommand = std::variant<PolygonCmd, LineCmd, PolylineCmd, ArcCmd, TextureRectCmd, QuadCmd,
                                  TrianglesCmd, StyleBoxCmd, TextCmd, TransformCmd>;
 

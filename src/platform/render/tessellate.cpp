@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <span>
 
 namespace render {
 
@@ -16,10 +16,15 @@ bool all_finite(const std::vector<Vec2>& pts) {
 }
 
 // Appends vertices through the current in-item transform, merging runs that share a texture.
+// Holds the scratch outlines of the commands, so a list tessellates without allocating per command.
 class Builder {
   public:
     Builder(Mesh& out) : _out(out) {}
     Transform2D xf;
+    std::vector<Vec2> outline_a, outline_b, outline_c, points, stroke_points;
+    std::vector<Color> stroke_colors;
+    std::vector<uint32_t> ear_ring, ears;
+    std::vector<const text::FontCollection*> fonts_used;
 
     MeshPart& part(const Texture& tex, bool repeat, Source glyphs = Source::NONE) {
         const Source source = glyphs == Source::GLYPHS ? glyphs
@@ -27,7 +32,12 @@ class Builder {
                                                        : Source::NONE;
         if (_out.parts.empty() || !(_out.parts.back().texture == tex) || _out.parts.back().repeat != repeat ||
             _out.parts.back().source != source) {
-            _out.parts.push_back({});
+            if (_out.spare.empty()) {
+                _out.parts.emplace_back();
+            } else {
+                _out.parts.push_back(std::move(_out.spare.back()));
+                _out.spare.pop_back();
+            }
             _out.parts.back().texture = tex;
             _out.parts.back().repeat = repeat;
             _out.parts.back().source = source;
@@ -41,7 +51,9 @@ class Builder {
     }
     uint32_t vertex(MeshPart& p, Vec2 pos, Vec2 uv, Color c) { return vertex(p, xf, pos, uv, c); }
     static void tri(MeshPart& p, uint32_t a, uint32_t b, uint32_t c) {
-        p.indices.insert(p.indices.end(), {a, b, c});
+        p.indices.push_back(a);
+        p.indices.push_back(b);
+        p.indices.push_back(c);
     }
     static void quad(MeshPart& p, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
         tri(p, a, b, c);
@@ -52,6 +64,12 @@ class Builder {
   private:
     Mesh& _out;
 };
+
+void note_fonts(Builder& b, text::FontCollection& fonts) {
+    b.out().fonts = &fonts;
+    if (std::find(b.fonts_used.begin(), b.fonts_used.end(), &fonts) == b.fonts_used.end())
+        b.fonts_used.push_back(&fonts);
+}
 
 void fan(Builder& b, const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3 || c.a <= 0) return;
@@ -82,21 +100,21 @@ void ring(Builder& b, const std::vector<Vec2>& a, const std::vector<Vec2>& bb, C
     }
 }
 
-void stroke(Builder& b, std::vector<Vec2> pts, std::vector<Color> cols, float width, bool aa, bool closed,
-            float px) {
-    // Copied out first: libc++ frees the old storage before it fills from a reference into it.
-    if (cols.size() == 1) {
-        const Color only = cols[0];
-        cols.assign(pts.size(), only);
-    }
-    if (cols.size() != pts.size() || !all_finite(pts) || !std::isfinite(width)) return;
+// cols holds one colour for all points or one per point.
+void stroke(Builder& b, std::span<const Vec2> pts, std::span<const Color> cols, float width, bool aa,
+            bool closed, float px) {
+    if ((cols.size() != 1 && cols.size() != pts.size()) || pts.empty() ||
+        !std::all_of(pts.begin(), pts.end(), finite) || !std::isfinite(width))
+        return;
     // Drop repeated points: they have no direction.
-    std::vector<Vec2> p2;
-    std::vector<Color> c2;
+    std::vector<Vec2>& p2 = b.stroke_points;
+    std::vector<Color>& c2 = b.stroke_colors;
+    p2.clear();
+    c2.clear();
     for (size_t i = 0; i < pts.size(); ++i) {
         if (!p2.empty() && (pts[i] - p2.back()).length() < 1e-6f) continue;
         p2.push_back(pts[i]);
-        c2.push_back(cols[i]);
+        c2.push_back(cols.size() == 1 ? cols[0] : cols[i]);
     }
     if (closed && p2.size() > 2 && (p2.front() - p2.back()).length() < 1e-6f) {
         p2.pop_back();
@@ -158,14 +176,16 @@ void polygon(Builder& b, const PolygonCmd& c, bool repeat) {
     if (n < 3 || !all_finite(c.points)) return;
     if (c.colors.size() != 1 && c.colors.size() != n) return;
     if (!c.uvs.empty() && c.uvs.size() != n) return;
-    const std::vector<uint32_t> idx = triangulate(c.points);
-    if (idx.empty()) return;
+    std::vector<uint32_t>& idx = b.ears;
+    idx.clear();
+    thread_local EarMemo memo;
+    if (!memo.triangulate(c.points, b.ear_ring, idx)) return;
     MeshPart& p = b.part(c.texture, repeat && c.texture.valid());
     const uint32_t base = uint32_t(p.vertices.size());
+    for (uint32_t i : idx) p.indices.push_back(base + i);
     for (size_t i = 0; i < n; ++i)
         b.vertex(p, c.points[i], c.uvs.empty() ? Vec2{} : c.uvs[i],
                  c.colors.size() == 1 ? c.colors[0] : c.colors[i]);
-    for (uint32_t i : idx) p.indices.push_back(base + i);
 }
 
 void texture_rect(Builder& b, const TextureRectCmd& c) {
@@ -212,26 +232,28 @@ void style_box(Builder& b, const StyleBoxCmd& c, float px) {
     if (!finite(r.pos) || !finite(r.size) || r.size.x <= 0 || r.size.y <= 0) return;
     const int detail = std::clamp(s.corner_detail, 1, 32);
     const float rad = std::clamp(s.corner_radius, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
+    std::vector<Vec2>&in = b.outline_a, &out = b.outline_b, &grown = b.outline_c;
     if (s.shadow_size > 0 && s.shadow.a > 0) {
         const Rect2 sr{r.pos + s.shadow_offset, r.size};
-        const auto in = rounded_rect(sr, rad, detail);
+        rounded_rect_into(sr, rad, detail, in);
         fan(b, in, s.shadow);
-        ring(b, in, rounded_rect(sr.grow(s.shadow_size), rad + s.shadow_size, detail), s.shadow,
-             s.shadow.with_alpha(0));
+        rounded_rect_into(sr.grow(s.shadow_size), rad + s.shadow_size, detail, grown);
+        ring(b, in, grown, s.shadow, s.shadow.with_alpha(0));
     }
-    const auto outer = rounded_rect(r, rad, detail);
+    rounded_rect_into(r, rad, detail, out);
     const float bw = std::clamp(s.border_width, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
     if (bw > 0) {
-        const auto inner = rounded_rect(r.grow(-bw), std::max(rad - bw, 0.0f), detail);
-        fan(b, inner, s.bg);
-        ring(b, outer, inner, s.border, s.border);
+        rounded_rect_into(r.grow(-bw), std::max(rad - bw, 0.0f), detail, in);
+        fan(b, in, s.bg);
+        ring(b, out, in, s.border, s.border);
     } else {
-        fan(b, outer, s.bg);
+        fan(b, out, s.bg);
     }
     if (s.antialiased) {
         const float unit = 1.0f / std::max(px, 1e-6f);
         const Color edge = bw > 0 ? s.border : s.bg;
-        ring(b, outer, rounded_rect(r.grow(unit), rad + unit, detail), edge, edge.with_alpha(0));
+        rounded_rect_into(r.grow(unit), rad + unit, detail, grown);
+        ring(b, out, grown, edge, edge.with_alpha(0));
     }
 }
 
@@ -240,17 +262,22 @@ void glyph_run(Builder& b, const TextCmd& c, float px, GlyphTextures& pages) {
     text::FontCollection& fonts = *c.font.owner;
     const float size = c.shaped->size;
     if (!(size > 0)) return;
-    b.out().fonts = &fonts;
+    note_fonts(b, fonts);
     const int ps = std::clamp(int(std::lround(size * px)), 1, 512);
     const float pe = float(ps) / size;
     const int stroke = c.outline > 0 ? std::max(1, int(std::lround(float(c.outline) * px))) : 0;
     const float page_side = float(text::GlyphAtlas::PAGE_SIZE);
+    int page = -1;
+    const Texture* tex = nullptr;
     for (const text::Glyph& g : c.shaped->glyphs) {
         const auto ag = fonts.glyph(g.face, g.id, ps, stroke);
         if (!ag || ag->page < 0) continue;
-        const Texture& tex = pages.page(fonts, ag->page);
-        if (!tex.valid()) continue;
-        MeshPart& p = b.part(tex, false, Source::GLYPHS);
+        if (ag->page != page) {
+            page = ag->page;
+            tex = &pages.page(fonts, page);
+        }
+        if (!tex->valid()) continue;
+        MeshPart& p = b.part(*tex, false, Source::GLYPHS);
         const float x0 = c.pos.x + g.x + float(ag->left) / pe, y0 = c.pos.y + g.y - float(ag->top) / pe;
         const float x1 = x0 + float(ag->w) / pe, y1 = y0 + float(ag->h) / pe;
         const float u0 = float(ag->x) / page_side, v0 = float(ag->y) / page_side;
@@ -263,115 +290,106 @@ void glyph_run(Builder& b, const TextCmd& c, float px, GlyphTextures& pages) {
     }
 }
 
+// Copies the triangles command k of src made, as that command would make them again now.
+void replay(Builder& b, const Mesh& src, size_t k) {
+    const MeshMark from = src.marks[k], to = src.marks[k + 1];
+    for (uint32_t p = from.part; p <= to.part && p < src.parts.size(); ++p) {
+        const MeshPart& sp = src.parts[p];
+        const size_t v0 = p == from.part ? from.vertices : 0,
+                     v1 = p == to.part ? to.vertices : sp.vertices.size();
+        const size_t i0 = p == from.part ? from.indices : 0,
+                     i1 = p == to.part ? to.indices : sp.indices.size();
+        if (i0 == i1) continue;
+        MeshPart& dp = b.part(sp.texture, sp.repeat, sp.source);
+        const auto shift = uint32_t(dp.vertices.size()) - uint32_t(v0);
+        dp.vertices.insert(dp.vertices.end(), sp.vertices.begin() + long(v0), sp.vertices.begin() + long(v1));
+        const size_t at = dp.indices.size();
+        dp.indices.resize(at + (i1 - i0));
+        for (size_t i = i0; i < i1; ++i) dp.indices[at + i - i0] = sp.indices[i] + shift;
+    }
+}
+
+MeshMark mark_of(const Mesh& m) {
+    if (m.parts.empty()) return {};
+    const MeshPart& p = m.parts.back();
+    return {uint32_t(m.parts.size() - 1), uint32_t(p.vertices.size()), uint32_t(p.indices.size())};
+}
+
 }  // namespace
 
 const Texture& GlyphTextures::page(const text::FontCollection& fonts, int page) {
     static const Texture none;
     const auto& pages = fonts.atlas().pages();
     if (page < 0 || size_t(page) >= pages.size()) return none;
-    const text::AtlasPage& src = pages[size_t(page)];
-    const uint32_t gen = fonts.atlas().generation();
     auto it = std::find_if(_entries.begin(), _entries.end(),
                            [&](const Entry& e) { return e.fonts == fonts.serial() && e.page == page; });
-    if (it == _entries.end()) {
-        _entries.push_back({fonts.serial(), page, gen, src.version,
-                            Texture::from_pixels(src.size, src.size, src.rgba, false)});
-        return _entries.back().texture;
-    }
-    if (it->generation != gen || it->version != src.version) {
-        it->texture.set_pixels(src.rgba);
-        it->generation = gen;
-        it->version = src.version;
-    }
-    return it->texture;
+    if (it != _entries.end()) return it->texture;
+    const text::AtlasPage& src = pages[size_t(page)];
+    _entries.push_back({fonts.serial(), page, fonts.atlas().generation(), src.version,
+                        Texture::from_pixels(src.size, src.size, src.rgba, false)});
+    return _entries.back().texture;
 }
 
-std::vector<uint32_t> triangulate(const std::vector<Vec2>& pts) {
-    const size_t n = pts.size();
-    std::vector<uint32_t> out;
-    if (n < 3 || !all_finite(pts)) return out;
-    double area = 0;
-    for (size_t i = 0; i < n; ++i) area += double(cross(pts[i], pts[(i + 1) % n]));
-    if (std::fabs(area) < 1e-9) return out;
-    const float sign = area > 0 ? 1.0f : -1.0f;
-
-    std::vector<uint32_t> ring(n);
-    for (uint32_t i = 0; i < n; ++i) ring[i] = i;
-    auto convex = [&](Vec2 a, Vec2 b, Vec2 c) { return cross(b - a, c - b) * sign > 0; };
-    auto inside = [&](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-        return cross(b - a, p - a) * sign >= 0 && cross(c - b, p - b) * sign >= 0 &&
-               cross(a - c, p - c) * sign >= 0;
-    };
-    size_t guard = 0;
-    size_t i = 0;
-    while (ring.size() > 3) {
-        const size_t m = ring.size();
-        const uint32_t ia = ring[(i + m - 1) % m], ib = ring[i % m], ic = ring[(i + 1) % m];
-        bool ear = convex(pts[ia], pts[ib], pts[ic]);
-        for (size_t k = 0; ear && k < m; ++k) {
-            const uint32_t q = ring[k];
-            if (q == ia || q == ib || q == ic) continue;
-            if (pts[q] == pts[ia] || pts[q] == pts[ib] || pts[q] == pts[ic]) continue;
-            if (inside(pts[q], pts[ia], pts[ib], pts[ic])) ear = false;
-        }
-        // After a full lap without an ear (collinear or self-touching input), cut anyway.
-        if (ear || guard >= m) {
-            out.insert(out.end(), {ia, ib, ic});
-            ring.erase(ring.begin() + long(i % m));
-            guard = 0;
-            if (i >= ring.size()) i = 0;
-        } else {
-            i = (i + 1) % m;
-            ++guard;
-        }
+void GlyphTextures::refresh(const text::FontCollection& fonts) {
+    const auto& pages = fonts.atlas().pages();
+    const uint32_t gen = fonts.atlas().generation();
+    for (Entry& e : _entries) {
+        if (e.fonts != fonts.serial() || size_t(e.page) >= pages.size()) continue;
+        const text::AtlasPage& src = pages[size_t(e.page)];
+        if (e.generation == gen && e.version == src.version) continue;
+        e.texture.set_pixels(src.rgba);
+        e.generation = gen;
+        e.version = src.version;
     }
-    out.insert(out.end(), {ring[0], ring[1], ring[2]});
-    return out;
-}
-
-std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail) {
-    const float rad = std::clamp(radius, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
-    detail = std::max(detail, 1);
-    std::vector<Vec2> out;
-    out.reserve(size_t(4 * (detail + 1)));
-    const Vec2 centres[4] = {{r.pos.x + rad, r.pos.y + rad},
-                             {r.end().x - rad, r.pos.y + rad},
-                             {r.end().x - rad, r.end().y - rad},
-                             {r.pos.x + rad, r.end().y - rad}};
-    constexpr float PI = std::numbers::pi_v<float>;
-    for (int k = 0; k < 4; ++k) {
-        const float a0 = PI + float(k) * PI * 0.5f;
-        for (int s = 0; s <= detail; ++s) {
-            const float a = a0 + PI * 0.5f * float(s) / float(detail);
-            out.push_back({centres[k].x + std::cos(a) * rad, centres[k].y + std::sin(a) * rad});
-        }
-    }
-    return out;
 }
 
 void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
-                bool repeat) {
+                bool repeat, MeshSource from) {
     out.clear();
+    out.px = px;
+    out.repeat = repeat;
     Builder b(out);
+    const Mesh* src = from.mesh;
+    const bool reuse = src && src != &out && from.commands &&
+                       src->marks.size() == from.commands->size() + 1 && src->px == px &&
+                       src->repeat == repeat &&
+                       (!src->fonts || src->fonts->atlas().generation() == src->fonts_generation);
+    Transform2D src_xf;  // the source list's transform at the same place
+    out.marks.reserve(commands.size() + 1);
     const float base_px = px;
-    for (const DrawCommand& cmd : commands) {
+    for (size_t k = 0; k < commands.size(); ++k) {
+        const DrawCommand& cmd = commands[k];
+        out.marks.push_back(mark_of(out));
+        if (reuse && k < from.commands->size()) {
+            const DrawCommand& old = (*from.commands)[k];
+            const bool same = b.xf == src_xf && cmd == old;
+            if (const auto* t = std::get_if<TransformCmd>(&old)) src_xf = t->xform;
+            if (same && !std::holds_alternative<TransformCmd>(cmd)) {
+                replay(b, *src, k);
+                if (const auto* t = std::get_if<TextCmd>(&cmd); t && t->font.valid())
+                    note_fonts(b, *t->font.owner);
+                continue;
+            }
+        }
         if (const auto* c = std::get_if<TransformCmd>(&cmd)) {
             b.xf = c->xform;
             px = base_px * c->xform.max_scale();
         } else if (const auto* c = std::get_if<PolygonCmd>(&cmd)) {
             polygon(b, *c, repeat);
         } else if (const auto* c = std::get_if<LineCmd>(&cmd)) {
-            stroke(b, {c->from, c->to}, {c->color}, c->width, c->antialiased, false, px);
+            const Vec2 ends[2] = {c->from, c->to};
+            stroke(b, ends, {&c->color, 1}, c->width, c->antialiased, false, px);
         } else if (const auto* c = std::get_if<PolylineCmd>(&cmd)) {
             stroke(b, c->points, c->colors, c->width, c->antialiased, c->closed, px);
         } else if (const auto* c = std::get_if<ArcCmd>(&cmd)) {
             const int segs = std::clamp(c->segments, 1, 1024);
-            std::vector<Vec2> pts;
+            std::vector<Vec2>& pts = b.points;
+            pts.clear();
             for (int s = 0; s <= segs; ++s) {
                 const float a = c->start + (c->end - c->start) * float(s) / float(segs);
                 pts.push_back({c->center.x + std::cos(a) * c->radius, c->center.y + std::sin(a) * c->radius});
             }
-            stroke(b, pts, {c->color}, c->width, c->antialiased, false, px);
+            stroke(b, pts, {&c->color, 1}, c->width, c->antialiased, false, px);
         } else if (const auto* c = std::get_if<TextureRectCmd>(&cmd)) {
             texture_rect(b, *c);
         } else if (const auto* c = std::get_if<QuadCmd>(&cmd)) {
@@ -389,7 +407,18 @@ void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTexture
             glyph_run(b, *c, px, glyphs);
         }
     }
+    out.marks.push_back(mark_of(out));
+    for (MeshPart& p : out.parts)
+        if (p.indices.empty()) {
+            // Dropping a part would shift the parts the marks name.
+            out.marks.clear();
+            p.vertices.clear();
+            p.texture = {};
+            out.spare.push_back(std::move(p));
+        }
     std::erase_if(out.parts, [](const MeshPart& p) { return p.indices.empty(); });
+    // Glyphs added while laying the text out reach the page textures once, not once a glyph.
+    for (const text::FontCollection* f : b.fonts_used) glyphs.refresh(*f);
     if (out.fonts) out.fonts_generation = out.fonts->atlas().generation();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/commands.h"
+#include "platform/render/outline.h"
 
 namespace render {
 
@@ -26,21 +27,50 @@ struct MeshPart {
     std::vector<uint32_t> indices;
 };
 
+// Where a command's triangles begin: the last part then, and its vertex and index counts.
+struct MeshMark {
+    uint32_t part = 0, vertices = 0, indices = 0;
+};
+
 struct Mesh {
     std::vector<MeshPart> parts;
+    // One mark per command and one past the last; empty when the commands cannot be told apart.
+    std::vector<MeshMark> marks;
+    float px = 0;
+    bool repeat = false;
     // Set when text was laid out: the atlas generation its glyph coordinates belong to.
     const text::FontCollection* fonts = nullptr;
     uint32_t fonts_generation = 0;
+    // Emptied parts keep their buffers here, so an item that records anew every frame
+    // tessellates into storage it already owns.
+    std::vector<MeshPart> spare;
     void clear() {
+        for (MeshPart& p : parts) {
+            p.vertices.clear();
+            p.indices.clear();
+            p.texture = {};
+            spare.push_back(std::move(p));
+        }
         parts.clear();
+        marks.clear();
         fonts = nullptr;
     }
+};
+
+// The list a mesh was built from. A new list that repeats some of its commands, in the same
+// places and under the same transforms, copies their triangles instead of building them again.
+struct MeshSource {
+    const std::vector<DrawCommand>* commands = nullptr;
+    const Mesh* mesh = nullptr;
 };
 
 // Glyph pages of a font collection as textures, refreshed when the atlas changes.
 class GlyphTextures {
   public:
+    // The page's texture; its texels may lag glyphs added since the last refresh.
     const Texture& page(const text::FontCollection& fonts, int page);
+    // Brings the texels of the collection's pages up to date with its atlas.
+    void refresh(const text::FontCollection& fonts);
 
   private:
     struct Entry {
@@ -52,19 +82,13 @@ class GlyphTextures {
     std::vector<Entry> _entries;
 };
 
-// Ear-clipping triangulation of a simple polygon of either winding; indices into points.
-// Empty when there are fewer than three points or the polygon is degenerate.
-std::vector<uint32_t> triangulate(const std::vector<Vec2>& points);
-
-// The outline of a rounded rectangle, clockwise on screen from the top-left corner's arc;
-// detail + 1 points per corner, radius capped at half the shorter side.
-std::vector<Vec2> rounded_rect(Rect2 r, float radius, int detail);
-
 // Builds the triangles of a command list in local coordinates. px is how many target pixels
 // one local unit covers, which sets the width of anti-aliasing fringes and the glyph size.
 // repeat makes the textures of polygons, quads and triangles repeat past their edges.
 // Malformed commands (wrong colour or uv counts, bad indices, non-finite points) draw nothing.
+// from, when given, must not be out; it is used only if it was built at the same px and repeat
+// and its glyph coordinates still hold.
 void tessellate(const std::vector<DrawCommand>& commands, float px, GlyphTextures& glyphs, Mesh& out,
-                bool repeat = false);
+                bool repeat = false, MeshSource from = {});
 
 }  // namespace render

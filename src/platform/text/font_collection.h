@@ -49,6 +49,9 @@ class FontCollection {
     // Shapes one line (bidi, script runs, per-script fallback) at the given size in pixels.
     // Glyphs come out in visual order, left to right.
     ShapedText shape(const Font& font, std::string_view utf8, float size);
+    // The same line shared, from a cache by font, size and text: drawing a label every frame
+    // neither shapes nor copies it again. Null where shape would give nothing.
+    std::shared_ptr<const ShapedText> shape_shared(const Font& font, std::string_view utf8, float size);
 
     // Rasterises a shaped glyph (stroke > 0 gives its outline of that width) into the atlas.
     std::optional<AtlasGlyph> glyph(int face, uint32_t glyph_id, int pixel_size, int stroke);
@@ -76,7 +79,13 @@ class FontCollection {
     std::vector<std::unique_ptr<Face>> _faces;
     std::map<std::pair<std::string, int>, int> _face_by_file;
     std::vector<FontEntry> _fonts;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::unordered_map<std::string, ShapedText> _shape_cache;
+    std::unordered_map<std::string, std::shared_ptr<const ShapedText>, KeyHash, std::equal_to<>> _sized_cache;
+    std::string _key;  // scratch for lookups
     GlyphAtlas _atlas;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace text {
@@ -44,7 +44,16 @@ class GlyphAtlas {
     void _reset();
 
     std::vector<AtlasPage> _pages;
-    std::map<Key, AtlasGlyph> _glyphs;
+    // Every glyph of every text command is looked up each time an item tessellates.
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = size_t(uint32_t(std::get<0>(k)));
+            h = h * 1000003u ^ std::get<1>(k);
+            h = h * 1000003u ^ size_t(uint32_t(std::get<2>(k)));
+            return h * 1000003u ^ size_t(uint32_t(std::get<3>(k)));
+        }
+    };
+    std::unordered_map<Key, AtlasGlyph, KeyHash> _glyphs;
     int _shelf_x = 0, _shelf_y = 0, _shelf_h = 0;
     uint32_t _generation = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/render/batcher.h"
 
 namespace {
@@ -134,6 +136,59 @@ TEST(Batcher, RebuildsOnlyItemsThatRecordedAnewOrChangedScale) {
     a.transform = render::Transform2D::scaling({3, 3});
     s.build();
     EXPECT_EQ(s.batcher.meshes_built(), 1);
+}
+
+// An item that records again must batch exactly as a new batcher would build it, however many
+// recordings came between two frames.
+TEST(Batcher, ARedrawnItemBatchesAsIfBuiltAfresh) {
+    struct Look {
+        float x = 0;
+        render::Color tint = render::WHITE;
+    };
+    auto drawing = [](const Look* look) {
+        return [look](CanvasItem& ci) {
+            ci.draw_rect({{0, 0}, {4, 4}}, look->tint);
+            ci.draw_texture_rect(tex_a(), {{look->x, 0}, {4, 4}});
+            ci.draw_line({0, 0}, {8, 3}, render::WHITE, 2);
+            ci.draw_texture_rect(tex_b(), {{0, 5}, {4, 4}});
+        };
+    };
+    Scene s;
+    Look look;
+    CanvasItem& item = s.root.add_child();
+    item.set_draw(drawing(&look));
+    s.build();
+    struct Step {
+        const char* name;
+        Look next;
+        bool recorded_between = false;  // the item recorded its next look once already, without a frame
+    };
+    const Step steps[] = {
+        {"the same again", {}},
+        {"a rect moved", {3, render::WHITE}},
+        {"a tint changed", {3, {1, 0, 0, 1}}},
+        {"two recordings between frames", {1, {0, 1, 0, 1}}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.recorded_between) {
+            look = step.next;
+            item.queue_redraw();
+            item.update();
+        }
+        look = step.next;
+        item.queue_redraw();
+        s.build();
+        Scene fresh;
+        Look same = look;
+        fresh.root.add_child().set_draw(drawing(&same));
+        fresh.build();
+        const auto &got = s.batcher.vertices(), &want = fresh.batcher.vertices();
+        ASSERT_EQ(got.size(), want.size());
+        EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(render::Vertex)), 0);
+        EXPECT_EQ(s.batcher.indices(), fresh.batcher.indices());
+        EXPECT_EQ(s.batcher.batches().size(), fresh.batcher.batches().size());
+    }
 }
 
 }  // namespace

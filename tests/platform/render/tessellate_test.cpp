@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/canvas_item.h"
 #include "platform/render/tessellate.h"
 
 namespace {
 
+using render::CanvasItem;
 using render::Color;
 using render::Vec2;
 
@@ -230,6 +232,121 @@ TEST(Tessellate, SetTransformMovesTheCommandsAfterIt) {
     EXPECT_EQ(m.parts[0].vertices[1].x, 1);
     EXPECT_EQ(m.parts[0].vertices[4].x, 102);
     EXPECT_EQ(m.parts[0].vertices[5].y, 52);
+}
+
+TEST(Tessellate, GlyphPagesHoldTheGlyphsTheirQuadsShow) {
+    auto fonts = text::FontCollection::create();
+    ASSERT_NE(fonts, nullptr);
+    render::CanvasItem item;
+    item.draw_text(fonts->font({"Noto Sans", 400}), {10, 50}, "Hello", 30, {1, 1, 1, 1});
+    const render::Mesh m = build(item.commands(), 1);
+    ASSERT_EQ(m.parts.size(), 1u);
+    const render::MeshPart& p = m.parts[0];
+    const std::vector<uint8_t>& texels = p.texture.pixels();
+    const int side = p.texture.width();
+    ASSERT_EQ(p.vertices.size(), 20u);
+    for (size_t q = 0; q < p.vertices.size(); q += 4) {
+        const int x0 = int(p.vertices[q].u * float(side)), y0 = int(p.vertices[q].v * float(side));
+        const int x1 = int(p.vertices[q + 2].u * float(side)), y1 = int(p.vertices[q + 2].v * float(side));
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) ink += texels[(size_t(y) * size_t(side) + size_t(x)) * 4 + 3] > 0;
+        EXPECT_GT(ink, 0) << "glyph " << q / 4 << " has ink in its box";
+    }
+}
+
+bool same_mesh(const render::Mesh& a, const render::Mesh& b) {
+    if (a.parts.size() != b.parts.size()) return false;
+    for (size_t i = 0; i < a.parts.size(); ++i) {
+        const render::MeshPart &x = a.parts[i], &y = b.parts[i];
+        if (!(x.texture == y.texture) || x.repeat != y.repeat || x.source != y.source ||
+            x.indices != y.indices || x.vertices.size() != y.vertices.size() ||
+            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(render::Vertex)) !=
+                0)
+            return false;
+    }
+    return true;
+}
+
+// A list rebuilt from the one before must come out exactly as if built afresh, whatever changed.
+TEST(Tessellate, ReusingThePreviousMeshGivesTheFreshOneBitForBit) {
+    auto fonts = text::FontCollection::create();
+    ASSERT_NE(fonts, nullptr);
+    const text::Font sans = fonts->font({"Noto Sans", 400});
+    const render::Texture a = render::Texture::from_pixels(2, 2, std::vector<uint8_t>(16, 255));
+    const render::Texture b = render::Texture::from_pixels(2, 2, std::vector<uint8_t>(16, 9));
+    std::vector<Vec2> blob;
+    for (int i = 0; i < 12; ++i)
+        blob.push_back({50 + 30 * std::cos(float(i) * 0.52f),
+                        50 + (i % 2 ? 20.0f : 30.0f) * std::sin(float(i) * 0.52f)});
+    std::vector<Vec2> star = blob;
+    star.push_back({50, 40});
+    render::StyleBox card;
+    card.bg = {0.1f, 0.3f, 0.2f, 1};
+    card.border = {1, 0.8f, 0.3f, 1};
+    card.border_width = 2;
+    card.corner_radius = 12;
+    card.shadow = {0, 0, 0, 0.4f};
+    card.shadow_size = 5;
+
+    struct Ctx {
+        const text::Font& font;
+        const render::Texture &a, &b;
+        std::vector<Vec2> blob;
+        const render::StyleBox& card;
+        Color ink;
+        render::Texture picture;
+        float turn = 0;
+        bool drop_line = false;
+    };
+    auto draw = [](CanvasItem& ci, const Ctx& c) {
+        ci.draw_style_box(c.card, {{10, 10}, {200, 120}});
+        ci.draw_colored_polygon(c.blob, {0.9f, 0.2f, 0.2f, 1});
+        if (!c.drop_line) ci.draw_line({0, 0}, {100, 60}, c.ink, 3);
+        ci.draw_polyline({{0, 90}, {40, 80}, {90, 95}}, {0.5f, 0.5f, 1, 1}, 2);
+        ci.draw_texture_rect(c.picture, {{20, 20}, {40, 40}});
+        ci.draw_text(c.font, {20, 100}, "Queen covered", 24, c.ink);
+        ci.draw_set_transform(render::Transform2D::make({80, 40}, c.turn, {1.5f, 1.5f}));
+        ci.draw_texture_rect(c.a, {{0, 0}, {10, 10}});
+        ci.draw_arc({0, 0}, 20, 0, 3, 24, c.ink, 2);
+        ci.draw_text(c.font, {0, 30}, "3 to go", 18, c.ink);
+    };
+    struct Case {
+        const char* name;
+        Ctx before, after;
+        float px_before = 1, px_after = 1;
+    };
+    const Ctx base{sans, a, b, blob, card, {1, 1, 1, 1}, a};
+    auto with = [&](auto change) {
+        Ctx c = base;
+        change(c);
+        return c;
+    };
+    const Case cases[] = {
+        {"nothing changed", base, base},
+        {"a colour changed in the middle", base, with([](Ctx& c) {
+             c.ink = {1, 0, 0, 1};
+         })},
+        {"a picture changed its texture", base, with([&](Ctx& c) { c.picture = b; })},
+        {"a line dropped, moving the rest", base, with([](Ctx& c) { c.drop_line = true; })},
+        {"an outline gained points before a repeated one", base, with([&](Ctx& c) { c.blob = star; })},
+        {"the transform before equal commands turned", base, with([](Ctx& c) { c.turn = 0.3f; })},
+        {"built before at another pixel size", base, base, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasItem before, after;
+        draw(before, c.before);
+        draw(after, c.after);
+        render::GlyphTextures glyphs;
+        render::Mesh previous, reused, fresh;
+        render::tessellate(before.commands(), c.px_before, glyphs, previous);
+        render::tessellate(after.commands(), c.px_after, glyphs, reused, false,
+                           {&before.commands(), &previous});
+        render::tessellate(after.commands(), c.px_after, glyphs, fresh);
+        EXPECT_TRUE(same_mesh(reused, fresh));
+        EXPECT_EQ(reused.marks.size(), after.commands().size() + 1) << "the mesh can serve the next list too";
+    }
 }
 
 }  // namespace
