@@ -124,7 +124,8 @@ TEST(FrameLight, AnOrbitReachesItsPeakAtEveryPhase) {
         render::CanvasItem ci;
         Frames::_relief(ci, tex, BOX.grow(40), BOX.pos + BOX.size * 0.5f, 60, hl, t, 0.8);
         float most = 0;
-        for (const auto& c : all_of<render::TrianglesCmd>(ci)[0].colors)
+        const auto meshes = all_of<render::TrianglesCmd>(ci);
+        for (const auto& c : meshes[0].colors)
             most = std::max(most, c.r + c.g + c.b);
         return most;
     };
