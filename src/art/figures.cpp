@@ -28,16 +28,24 @@ void star(render::CanvasItem& ci, Vec2 c, double ro, double ri, int n, double ro
 
 void leaf(render::CanvasItem& ci, Vec2 p, Vec2 d, double l, double w, Color colour, Color rib) {
     const Vec2 n = art::normal_of(d);
+    // The outline's bulge is the same for every leaf; trails draw hundreds a frame.
+    static const auto BULGE = [] {
+        std::array<double, 9> b{};
+        for (int j = 0; j <= 8; ++j) b[j] = std::sin(art::PI * (j / 8.0));
+        return b;
+    }();
     std::vector<Vec2> pts;
     std::vector<Color> cols;
+    pts.reserve(16);
+    cols.reserve(16);
     for (int j = 0; j <= 8; ++j) {
         const double u = j / 8.0;
-        pts.push_back(p + d * f(l * (u - 0.5)) + n * f(w / 2 * std::sin(art::PI * u)));
+        pts.push_back(p + d * f(l * (u - 0.5)) + n * f(w / 2 * BULGE[j]));
         cols.push_back(lit(colour, 0.25 * (u - 0.3)));
     }
     for (int j = 7; j >= 1; --j) {
         const double u = j / 8.0;
-        pts.push_back(p + d * f(l * (u - 0.5)) - n * f(w / 2 * std::sin(art::PI * u)));
+        pts.push_back(p + d * f(l * (u - 0.5)) - n * f(w / 2 * BULGE[j]));
         cols.push_back(lit(colour, -0.2 + 0.2 * u));
     }
     fill_convex(ci, std::move(pts), std::move(cols));
@@ -52,19 +60,30 @@ void flame(render::CanvasItem& ci, Vec2 base, Vec2 d, double l, double w, Color 
         double length, width;
         Color colour;
     };
+    // The tongue's profile along its spine is the same for every flame; trails draw hundreds a frame.
+    static const auto PROFILE = [] {
+        std::array<std::array<double, 2>, 8> p{};
+        for (int j = 0; j < 8; ++j) {
+            const double u = j / 7.0;
+            p[j] = {std::pow(1.0 - u, 0.85), std::sqrt(std::clamp(5 * u + 0.15, 0.0, 1.0))};
+        }
+        return p;
+    }();
     for (const Layer& layer : {Layer{l, w, outer}, Layer{0.58 * l, 0.52 * w, inner}}) {
         std::vector<Vec2> pts;
         std::vector<Color> cols;
+        pts.reserve(16);
+        cols.reserve(16);
         for (int j = 0; j < 8; ++j) {
             const double u = j / 7.0;
             const Vec2 spine = base + d * f(layer.length * u) + n * f(wob * layer.length * 0.28 * u * u);
-            const double half =
-                layer.width / 2 * std::pow(1.0 - u, 0.85) * std::sqrt(std::clamp(5 * u + 0.15, 0.0, 1.0));
+            const double half = layer.width / 2 * PROFILE[j][0] * PROFILE[j][1];
             const Color c = alpha(layer.colour, 1.0 - 0.55 * u * u);
             pts.insert(pts.end(), {spine + n * f(half), spine - n * f(half)});
             cols.insert(cols.end(), {c, c});
         }
         std::vector<std::int32_t> idx;
+        idx.reserve(42);
         for (int j = 0; j < 7; ++j) {
             const int a = 2 * j;
             idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});

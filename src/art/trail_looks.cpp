@@ -103,7 +103,10 @@ bool known(std::string_view id) {
 
 const render::Texture* tex(std::string_view name) {
     if (!known(name) && !is_sprite(name)) return nullptr;
-    return Shine::pic("assets/trails/" + std::string(name) + ".webp");
+    // Asked once a particle, so the path is built in one kept buffer rather than afresh.
+    static thread_local std::string path;
+    path.assign("assets/trails/").append(name).append(".webp");
+    return Shine::pic(path);
 }
 
 void release() {
