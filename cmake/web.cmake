@@ -28,3 +28,7 @@ add_link_options(-fexceptions)
 # Coroutines hand over to each other by a tail call (symmetric transfer); browsers run them.
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
+# This clang tail-calls with by-value structs still in the caller's frame, which it has already
+# freed, so the callee's own frame overwrites them (a virtual call's this-adjusting thunk handing
+# on a string_view, say). Only the tail calls the code asks for, the coroutines' hand-overs, stay.
+add_compile_options(-fno-optimize-sibling-calls)

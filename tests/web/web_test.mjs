@@ -25,6 +25,10 @@ const MEAN_DIFF_MAX = 1.5;        // mean absolute difference a channel, of 255
 const FAR_PIXELS_MAX = 0.001;     // share of pixels whose largest channel difference is over FAR
 const FAR = 64;
 const W = 540, H = 1170;          // the native golden's size
+// The two round buttons of the foot bar, left and right, in the golden's pixels. Their icons are a
+// few thin strokes, too few pixels for the whole picture's share to notice the wrong one drawn.
+const FOOT_BUTTONS = [{ x: 14, y: 1085, w: 70, h: 70 }, { x: 456, y: 1085, w: 70, h: 70 }];
+const FOOT_FAR_MAX = 0.01;        // share of a button's pixels far off
 const STEP_MS = 90_000;           // any one wait of the page
 
 let failures = 0;
@@ -81,9 +85,10 @@ function watch(page) {
   return { lines, wait, clear: () => lines.splice(0) };
 }
 
-// Compares the canvas with the golden picture inside the page, where both decode for free.
-async function compareRack(page) {
-  return page.evaluate(async (W, H, FAR) => {
+// Compares the canvas with the golden picture inside the page, where both decode for free: the
+// whole picture, and the share of far-off pixels in each of the boxes.
+async function compareRack(page, boxes) {
+  return page.evaluate(async (W, H, FAR, boxes) => {
     const read = (src) => {
       const c = document.createElement("canvas");
       c.width = W;
@@ -98,6 +103,7 @@ async function compareRack(page) {
     const a = read(document.getElementById("canvas"));
     const b = read(golden);
     let sum = 0, far = 0;
+    const farAt = new Uint8Array(W * H);
     for (let i = 0; i < a.length; i += 4) {
       let most = 0;
       for (let k = 0; k < 3; ++k) {
@@ -105,10 +111,16 @@ async function compareRack(page) {
         sum += d;
         most = Math.max(most, d);
       }
-      if (most > FAR) far += 1;
+      if (most > FAR) far += 1, farAt[i / 4] = 1;
     }
-    return { mean: sum / (W * H * 3), far: far / (W * H) };
-  }, W, H, FAR);
+    const inBoxes = boxes.map((r) => {
+      let n = 0;
+      for (let y = r.y; y < r.y + r.h; ++y)
+        for (let x = r.x; x < r.x + r.w; ++x) n += farAt[y * W + x];
+      return n / (r.w * r.h);
+    });
+    return { mean: sum / (W * H * 3), far: far / (W * H), inBoxes };
+  }, W, H, FAR, boxes);
 }
 
 // Mean and longest main-thread time of the animation frames in a trace, milliseconds.
@@ -139,10 +151,13 @@ async function rackAndShot(browser, base) {
   const canvasLine = out.lines.find((l) => l.startsWith("canvas "));
   check(canvasLine === `canvas ${W} ${H}`, `the canvas has the golden's size (${canvasLine})`);
   await page.screenshot({ path: path.join(outDir, "web_rack.png") });
-  const diff = await compareRack(page);
+  const diff = await compareRack(page, FOOT_BUTTONS);
   check(diff.mean <= MEAN_DIFF_MAX && diff.far <= FAR_PIXELS_MAX,
         `the opening rack matches the native golden (mean difference ${diff.mean.toFixed(3)}, ` +
         `${(100 * diff.far).toFixed(3)}% of pixels far off)`);
+  check(diff.inBoxes.every((f) => f <= FOOT_FAR_MAX),
+        `the foot bar's buttons show the golden's icons (` +
+        `${diff.inBoxes.map((f) => `${(100 * f).toFixed(2)}%`).join(" and ")} of their pixels far off)`);
 
   // The pull that the desktop's scripted aim makes: down and a little to the left of the striker.
   const [sx, sy] = out.lines.find((l) => l.startsWith("striker ")).split(" ").slice(1).map(Number);
