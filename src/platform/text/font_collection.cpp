@@ -329,22 +329,6 @@ ShapedText FontCollection::shape(const Font& font, std::string_view utf8, float 
     return it->second.scaled(size);
 }
 
-std::shared_ptr<const ShapedText> FontCollection::shape_shared(const Font& font, std::string_view utf8,
-                                                               float size) {
-    if (!font.valid() || font.owner != this || size_t(font.id) >= _fonts.size() || !(size > 0) ||
-        !std::isfinite(size))
-        return nullptr;
-    _key.assign(reinterpret_cast<const char*>(&font.id), sizeof font.id);
-    _key.append(reinterpret_cast<const char*>(&size), sizeof size);
-    _key += utf8;
-    auto it = _sized_cache.find(std::string_view(_key));
-    if (it == _sized_cache.end()) {
-        if (_sized_cache.size() >= SHAPE_CACHE_MAX) _sized_cache.clear();
-        it = _sized_cache.emplace(_key, std::make_shared<const ShapedText>(shape(font, utf8, size))).first;
-    }
-    return it->second;
-}
-
 std::optional<AtlasGlyph> FontCollection::glyph(int face_id, uint32_t glyph_id, int pixel_size, int stroke) {
     if (face_id < 0 || size_t(face_id) >= _faces.size() || pixel_size <= 0 || pixel_size > PIXEL_SIZE_MAX ||
         stroke < 0 || stroke > STROKE_MAX)
