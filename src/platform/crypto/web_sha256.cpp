@@ -103,21 +103,6 @@ Sha256Digest sha256(std::span<const std::uint8_t> bytes) {
     return h.finish();
 }
 
-std::string to_hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string s;
-    s.reserve(bytes.size() * 2);
-    for (std::uint8_t b : bytes) {
-        s.push_back(DIGITS[b >> 4]);
-        s.push_back(DIGITS[b & 15]);
-    }
-    return s;
-}
-
-std::string sha256_hex(std::string_view text) {
-    return to_hex(sha256({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
-}
-
 std::optional<std::string> sha256_file(const std::filesystem::path& path, std::stop_token stop) {
     std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;

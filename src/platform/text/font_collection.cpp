@@ -17,7 +17,6 @@
 namespace text {
 
 namespace {
-constexpr size_t SHAPE_CACHE_MAX = 4096;
 constexpr size_t FACES_MAX = 64;
 constexpr size_t FONTS_MAX = 256;
 constexpr int PIXEL_SIZE_MAX = 512;
@@ -312,21 +311,6 @@ ShapedText FontCollection::_shape_units(const Font& font, const std::u32string& 
     hb_buffer_destroy(buf);
     out.width = pen;
     return out;
-}
-
-ShapedText FontCollection::shape(const Font& font, std::string_view utf8, float size) {
-    if (!font.valid() || font.owner != this || size_t(font.id) >= _fonts.size() || !(size > 0) ||
-        !std::isfinite(size))
-        return {};
-    std::string key = std::to_string(font.id);
-    key += '\x1f';
-    key += utf8;
-    auto it = _shape_cache.find(key);
-    if (it == _shape_cache.end()) {
-        if (_shape_cache.size() >= SHAPE_CACHE_MAX) _shape_cache.clear();
-        it = _shape_cache.emplace(key, _shape_units(font, decode_utf8(utf8))).first;
-    }
-    return it->second.scaled(size);
 }
 
 std::optional<AtlasGlyph> FontCollection::glyph(int face_id, uint32_t glyph_id, int pixel_size, int stroke) {
