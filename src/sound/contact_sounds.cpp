@@ -161,7 +161,7 @@ void SfxPlayer::_hit(double v, bool striker, const SoundMaterial& ka, const Soun
     if (_muted || v < 12.0 || !_spend()) return;
     const double t = std::clamp(v / 1200.0, 0.0, 1.0);
     const bool soft = t < SOFT_T;
-    const double j = _rng.between(-JITTER, JITTER);
+    const double j = _rng.uniform(-JITTER, JITTER);
     double L = loud(v, HIT_FULL) + _recipe_db(ia) + _recipe_db(ib) + HIT_LIFT;
     const std::string bus = Timbre::bus_h(std::min(_hard(ia), _hard(ib)));
     const double pa = Timbre::kind(ka).pitch * va;
@@ -190,7 +190,7 @@ void SfxPlayer::_wall(double v, const SoundMaterial& k, bool striker, double vk,
     const bool soft = t < SOFT_T;
     const double L = loud(v, WALL_FULL) - 3.0 + _recipe_db(id);
     const double pt = std::sqrt(Timbre::pitch(k, _frame) * vk);
-    const double j = _rng.between(-JITTER, JITTER);
+    const double j = _rng.uniform(-JITTER, JITTER);
     play(soft ? "frame_soft" : "frame", L + Timbre::gain(k, _frame), (1.06 - 0.12 * t + j) * pt, 0,
          Timbre::bus_h(std::min(_hard(id), Timbre::kind(_frame).hard)), at);
     play(Timbre::knock_name(striker ? "tok" : "tak", k, soft), L - 7.0, Timbre::kind(k).pitch * vk, 0, {},
@@ -202,7 +202,7 @@ void SfxPlayer::_wall(double v, const SoundMaterial& k, bool striker, double vk,
 void SfxPlayer::_knock(double v, const SoundMaterial& k, double vk, int id, double at) {
     if (_muted || v < 14.0 || !_spend()) return;
     const double L = loud(v, KNOCK_FULL) - 7.0;
-    const double j = _rng.between(-JITTER, JITTER);
+    const double j = _rng.uniform(-JITTER, JITTER);
     play(Timbre::knock_name("tak", k, false), L, (0.7 + j) * std::sqrt(Timbre::pitch(k, _surface) * vk), 0,
          Timbre::bus(k, _surface), at);
     _ring_of(id, k, _surface, L, vk, at);
@@ -210,7 +210,7 @@ void SfxPlayer::_knock(double v, const SoundMaterial& k, double vk, int id, doub
 
 void SfxPlayer::_pocket(double v, const SoundMaterial& k, double at) {
     if (_muted) return;
-    const double j = _rng.between(-JITTER, JITTER);
+    const double j = _rng.uniform(-JITTER, JITTER);
     play("tak", -30.0 + 11.0 * std::clamp((v - POCKET_TAK) / 600.0, 0.0, 1.0),
          (0.78 + j) * std::sqrt(Timbre::pitch(k, _surface)), 0, Timbre::bus(k, _surface), at);
 }
@@ -234,18 +234,18 @@ void SfxPlayer::net(double speed, int id, int pocket, double at) {
     const SoundMaterial k = _mat(id);
     const double voice = _voice_of(id);
     play(heavy ? "drop_heavy" : "drop", L + Timbre::gain(k, "wood"),
-         voice * (1.0 + _rng.between(-NET_JITTER, NET_JITTER)), 0, Timbre::bus(k, "wood"), at);
+         voice * (1.0 + _rng.uniform(-NET_JITTER, NET_JITTER)), 0, Timbre::bus(k, "wood"), at);
     _ring_of(id, k, "wood", L, voice * (heavy ? STRIKER_RING : 1.0), at);
     if (pocket < 0) return;
     std::vector<int>& held = _nets[pocket];
     if (!held.empty()) {
-        const int other = held[_rng.below(held.size())];
+        const int other = held[std::size_t(_rng.below(int(held.size())))];
         const SoundMaterial ko = _mat(other);
         const double vo = _voice_of(other);
         const std::string kind = Timbre::knock_name("tak", k, false);
         const double level = -24.0 + 8.0 * v + Timbre::gain(k, ko);
         const double pitch =
-            Timbre::pitch(k, ko) * std::sqrt(voice * vo) * (1.0 + _rng.between(-NET_JITTER, NET_JITTER));
+            Timbre::pitch(k, ko) * std::sqrt(voice * vo) * (1.0 + _rng.uniform(-NET_JITTER, NET_JITTER));
         const std::string bus = Timbre::bus(k, ko);
         // From the fall's own moment, not from now: a clink must follow the drop it answers.
         const auto delay = static_cast<std::int64_t>(std::llround(std::max(0.0, at) * 1000.0)) + 35 +
@@ -264,7 +264,7 @@ void SfxPlayer::_ring_take(const std::string& key, double db, double pitch, doub
     if (takes.empty()) return;
     const Take& take = takes[_rng.below(takes.size())];
     _start_take("ring:" + key, take, db,
-                std::clamp(pitch * (1.0 + _rng.between(-RING_JITTER, RING_JITTER)), 0.4, 2.0), MASTER_BUS,
+                std::clamp(pitch * (1.0 + _rng.uniform(-RING_JITTER, RING_JITTER)), 0.4, 2.0), MASTER_BUS,
                 at);
 }
 

@@ -40,7 +40,8 @@ SfxPlayer::SfxPlayer(const platform::Clock& clock, audio::AudioOutput* output, S
     : _clock(clock), _output(output), _setup(std::move(setup)) {
     if (!_setup.log) _setup.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     if (!_setup.files) _setup.files = &real_files();
-    _rng = Rng(_setup.seed ? *_setup.seed : static_cast<std::uint64_t>(_clock.unix_ms()) ^ 0x5DEECE66Dull);
+    _rng = platform::SeededRandom(
+        _setup.seed ? *_setup.seed : static_cast<std::uint64_t>(_clock.unix_ms()) ^ 0x5DEECE66Dull);
     _load_takes();
     _mix = std::make_unique<MixerLink>(PLAYERS, _output ? _output->rate() : DEFAULT_RATE);
     _slide_take = _read("slide");
@@ -188,13 +189,13 @@ void SfxPlayer::play(std::string_view kind, double volume_db, double pitch, int 
     if (last == _last_play.end()) last = _last_play.emplace(std::string(kind), -100000).first;
     if (min_gap_ms > 0 && now - last->second < min_gap_ms) return;
     last->second = now;
-    const Take& take = takes->second[_rng.below(takes->second.size())];
+    const Take& take = takes->second[std::size_t(_rng.below(int(takes->second.size())))];
     _start_take(kind, take, volume_db + trim_db(kind), std::clamp(pitch, 0.5, 2.0), _bus(bus), at);
 }
 
 void SfxPlayer::ui(std::string_view kind, double pitch) {
     ++_ui_count;
-    play(kind, ui_db(kind), pitch * (1.0 + _rng.between(-UI_JITTER, UI_JITTER)), UI_GAP_MS);
+    play(kind, ui_db(kind), pitch * (1.0 + _rng.uniform(-UI_JITTER, UI_JITTER)), UI_GAP_MS);
 }
 
 void SfxPlayer::ui_screen(std::string_view kind) {

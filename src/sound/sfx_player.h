@@ -19,8 +19,8 @@
 #include "platform/audio/audio_output.h"
 #include "platform/files/file_system.h"
 #include "platform/loop/clock.h"
+#include "platform/numeric/seeded_random.h"
 #include "sound/mixer_link.h"
-#include "sound/rng.h"
 #include "sound/sfx.h"
 #include "sound/take.h"
 
@@ -195,7 +195,7 @@ class SfxPlayer final : public Sfx {
     audio::AudioOutput* _output;
     SfxSetup _setup;
     std::unique_ptr<MixerLink> _mix;
-    Rng _rng;
+    platform::SeededRandom _rng;
 
     bool _muted = false;
     int _cursor = 0;

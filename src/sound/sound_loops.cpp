@@ -76,7 +76,7 @@ void SfxPlayer::_drone_step(double dt) {
     }
     const double db = DRONE_DB + 20.0 * std::log10(_drone_level);
     if (!_mix->playing(v))
-        _mix->start(v, *_drone_take, _rng.unit() * static_cast<double>(_drone_take->frames()), db, 1.0,
+        _mix->start(v, *_drone_take, _rng.uniform() * static_cast<double>(_drone_take->frames()), db, 1.0,
                     MASTER_BUS);
     else
         _mix->volume(v, db);
@@ -126,8 +126,8 @@ void SfxPlayer::_sound_slide(int voice, double level, double share, double pitch
                       (row.db + 36.0 * std::log10(_rough)) * (1.0 - 0.5 * share);
     const double pitch = (0.9 + 0.16 * level) * pitch_factor * std::pow(_rough, 0.35);
     if (!_mix->playing(voice)) {
-        _mix->start(voice, *_slide_take, _rng.unit() * static_cast<double>(_slide_take->frames()), db, pitch,
-                    _friction);
+        _mix->start(voice, *_slide_take, _rng.uniform() * static_cast<double>(_slide_take->frames()), db,
+                    pitch, _friction);
     } else {
         _mix->volume(voice, db);
         _mix->pitch(voice, pitch);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "sound/rng.h"
+#include "platform/numeric/seeded_random.h"
 #include "sound/sound_kinds.h"
 
 namespace sound {
@@ -59,7 +59,7 @@ void tone(Buf& b, double from, double hz, double amp, double decay, double attac
 }
 
 // A burst of band-passed noise from `from` seconds.
-void noise(Buf& b, Rng& rng, double from, double hz, double q, double amp, double decay,
+void noise(Buf& b, platform::SeededRandom& rng, double from, double hz, double q, double amp, double decay,
            double attack = 0.0005, double wobble_hz = 0.0) {
     Band band(hz, q);
     const double life = 8.0 * decay;
@@ -67,7 +67,7 @@ void noise(Buf& b, Rng& rng, double from, double hz, double q, double amp, doubl
         const double t = static_cast<double>(n) / RATE;
         double env = std::min(1.0, t / attack) * std::exp(-t / decay);
         if (wobble_hz > 0.0) env *= 0.65 + 0.35 * std::sin(TAU * wobble_hz * t);
-        b.s[i] += amp * env * band(rng.between(-1.0, 1.0)) * q;
+        b.s[i] += amp * env * band(rng.uniform(-1.0, 1.0)) * q;
     }
 }
 
@@ -108,40 +108,40 @@ Family family_of(std::string_view kind) {
 constexpr double ONSET = 0.001;
 
 // The striker's (tok) or a coin's (tak) knock of a family, loud or soft.
-Take knock(std::string_view kind, Rng& rng) {
+Take knock(std::string_view kind, platform::SeededRandom& rng) {
     const bool striker = kind.starts_with("tok"), soft = kind.ends_with("_soft");
     const Family f = family_of(kind);
-    const double pitch = (striker ? 0.8 : 1.0) * rng.between(0.96, 1.04);
-    const double decay = f.decay * (striker ? 1.3 : 1.0) * rng.between(0.9, 1.1) * (soft ? 1.4 : 1.0);
+    const double pitch = (striker ? 0.8 : 1.0) * rng.uniform(0.96, 1.04);
+    const double decay = f.decay * (striker ? 1.3 : 1.0) * rng.uniform(0.9, 1.1) * (soft ? 1.4 : 1.0);
     const double attack = soft ? 0.002 : 0.0004;
     Buf b(ONSET + 6.0 * std::max(decay, f.ring) + 0.01);
     noise(b, rng, ONSET, f.noise_hz * pitch * (soft ? 0.6 : 1.0), f.q, 1.0, decay, attack);
     double amp = soft ? 0.35 : 0.6;
     for (double hz : f.partials) {
-        tone(b, ONSET, hz * pitch, amp, f.ring * rng.between(0.9, 1.1), attack);
+        tone(b, ONSET, hz * pitch, amp, f.ring * rng.uniform(0.9, 1.1), attack);
         amp *= 0.55;
     }
     if (striker) tone(b, ONSET, 300.0 * pitch, 0.5, 0.015, attack);
     return finish(b, soft ? 0.4 : 0.8);
 }
 
-Take frame_hit(bool soft, Rng& rng) {
+Take frame_hit(bool soft, platform::SeededRandom& rng) {
     Buf b(0.2);
-    const double p = rng.between(0.95, 1.05);
+    const double p = rng.uniform(0.95, 1.05);
     noise(b, rng, ONSET, 700.0 * p * (soft ? 0.7 : 1.0), 0.9, 1.0, 0.03, soft ? 0.002 : 0.0005);
     tone(b, ONSET, 180.0 * p, 0.8, 0.05);
     tone(b, ONSET, 420.0 * p, 0.4, 0.03);
     return finish(b, soft ? 0.4 : 0.8);
 }
 
-Take net_drop(bool heavy, Rng& rng) {
+Take net_drop(bool heavy, platform::SeededRandom& rng) {
     Buf b(0.35);
-    const double p = (heavy ? 0.72 : 1.0) * rng.between(0.95, 1.05);
+    const double p = (heavy ? 0.72 : 1.0) * rng.uniform(0.95, 1.05);
     tone(b, ONSET, 250.0 * p, 1.0, 0.06);
     noise(b, rng, ONSET, 500.0 * p, 0.7, 0.8, 0.05);
     const int rattles = heavy ? 6 : 4;
     for (int i = 0; i < rattles; ++i)
-        noise(b, rng, ONSET + 0.03 + 0.025 * i + rng.between(0.0, 0.01), 1500.0 * p, 2.0,
+        noise(b, rng, ONSET + 0.03 + 0.025 * i + rng.uniform(0.0, 0.01), 1500.0 * p, 2.0,
               0.5 * std::pow(0.7, i), 0.008);
     return finish(b, heavy ? 0.85 : 0.75);
 }
@@ -164,9 +164,9 @@ Take sting(std::initializer_list<std::pair<double, int>> notes, double seconds, 
     return finish(b, peak);
 }
 
-Take clink(Rng& rng, double hz, double seconds = 0.25) {
+Take clink(platform::SeededRandom& rng, double hz, double seconds = 0.25) {
     Buf b(seconds);
-    for (double k : {1.0, 1.59, 2.33}) tone(b, 0.0005, hz * k * rng.between(0.99, 1.01), 1.0 / k, 0.06);
+    for (double k : {1.0, 1.59, 2.33}) tone(b, 0.0005, hz * k * rng.uniform(0.99, 1.01), 1.0 / k, 0.06);
     return finish(b, 0.5);
 }
 
@@ -180,7 +180,7 @@ Take clinks(std::initializer_list<double> at, double hz, double step, double sec
     return finish(b, 0.5);
 }
 
-Take whoosh(Rng& rng, double seconds, double from_hz, double to_hz) {
+Take whoosh(platform::SeededRandom& rng, double seconds, double from_hz, double to_hz) {
     Buf b(seconds);
     // A sweep of short noise bursts, each a little higher, smeared into one swell.
     const int steps = 24;
@@ -198,7 +198,7 @@ Take blip(double hz, double seconds, double glide, double peak = 0.5) {
     return finish(b, peak);
 }
 
-Take interface_take(std::string_view name, Rng& rng) {
+Take interface_take(std::string_view name, platform::SeededRandom& rng) {
     if (name == "ui_tap") return blip(1200.0, 0.05, 0.8);
     if (name == "ui_tick") return blip(2000.0, 0.03, 1.0, 0.4);
     if (name == "ui_tab") return sting({{0.0, 79}}, 0.12, 0.03, 0.5);
@@ -254,7 +254,7 @@ Take interface_take(std::string_view name, Rng& rng) {
     return blip(1000.0, 0.05, 1.0);
 }
 
-Take loop_take(std::string_view name, Rng& rng) {
+Take loop_take(std::string_view name, platform::SeededRandom& rng) {
     if (name == "slide") {
         // Steady rubbing, its first tenth of a second crossfaded with as much past its end.
         Buf loop(2.0);
@@ -299,7 +299,7 @@ Take loop_take(std::string_view name, Rng& rng) {
     return fold(b, 2.0, 0.4);
 }
 
-Take lip_take(Rng& rng) {
+Take lip_take(platform::SeededRandom& rng) {
     constexpr double LIP_ONSET = 0.004;
     Buf b(0.2);
     noise(b, rng, LIP_ONSET, 1200.0, 1.5, 1.0, 0.06, 0.004, 35.0);
@@ -307,14 +307,14 @@ Take lip_take(Rng& rng) {
     return finish(b, 0.6);
 }
 
-Take flick_take(Rng& rng) {
+Take flick_take(platform::SeededRandom& rng) {
     Buf b(0.12);
     noise(b, rng, ONSET, 5000.0, 0.8, 1.0, 0.003);
     noise(b, rng, ONSET, 2500.0, 0.5, 0.5, 0.03, 0.002);
     return finish(b, 0.7);
 }
 
-Take take_of(std::string_view kind, std::string_view file, Rng& rng) {
+Take take_of(std::string_view kind, std::string_view file, platform::SeededRandom& rng) {
     if (kind.starts_with("tok") || kind.starts_with("tak")) return knock(kind, rng);
     if (kind.starts_with("frame")) return frame_hit(kind == "frame_soft", rng);
     if (kind.starts_with("drop")) return net_drop(kind == "drop_heavy", rng);
@@ -330,11 +330,11 @@ std::vector<std::pair<std::string, Take>> stand_in_takes() {
     std::uint64_t seed = 1;
     for (const KindRow& row : sound_kinds())
         for (const std::string& file : take_files(row.kind, row.takes)) {
-            Rng rng(seed++);
+            platform::SeededRandom rng(seed++);
             out.emplace_back(file, take_of(row.kind, file, rng));
         }
     for (std::string_view loop : LOOP_FILES) {
-        Rng rng(seed++);
+        platform::SeededRandom rng(seed++);
         out.emplace_back(std::string(loop), loop_take(loop, rng));
     }
     return out;
